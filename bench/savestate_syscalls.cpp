@@ -1,0 +1,35 @@
+// Runs one command on a fresh save state, so that `strace -c` counts what the
+// command alone asks of the system. "none" prepares the file and stops, for
+// the baseline to subtract.
+
+// Std
+#include <cstdio>
+#include <cstring>
+
+// Project
+#include "party_file.h"
+#include "savestate/character.h"
+
+using namespace savestate;
+
+int main(int argc, char **argv)
+{
+    const char *mode = argc > 1 ? argv[1] : "none";
+    const std::string path = makePartyFile("vlm-syscalls.wss");
+    std::fputs("--- command starts ---\n", stderr);  // a marker in the trace
+    if (std::strcmp(mode, "none") == 0)
+        return 0;
+
+    SaveState state;
+    if (!state.open(path))
+        return 1;
+    Party party;
+    for (int n = 1; n <= kCharacterCount; ++n)
+        party[static_cast<std::size_t>(n - 1)] = *loadCharacter(state, n);
+    if (std::strcmp(mode, "save") == 0) {
+        std::fputs("--- save starts ---\n", stderr);
+        if (!saveParty(state, party))
+            return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// A party character as its panel in the main window shows it: the class list
+// entry and seven texts. Loading turns a character record into these values;
+// saving turns them back into the record's bytes.
+
+// Std
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Project
+#include "savestate/error.h"
+#include "savestate/layout.h"
+#include "savestate/save_state.h"
+
+namespace savestate {
+
+// The seven text fields of a panel, in the order the load fills them.
+enum class StatField { Level, Hp, Strength, Agility, Vitality, Intelligence, Luck };
+inline constexpr int kStatCount = 7;
+
+struct StatInfo {
+    StatField stat;
+    RecordField field;  // where the value lies in the record
+    const char *range;  // the accepted range, for messages
+};
+
+// Indexed by StatField.
+inline constexpr std::array<StatInfo, kStatCount> kStats{{
+    {StatField::Level, field::kLevel, "0 to 255"},
+    {StatField::Hp, field::kHp, "-32768 to 32767"},
+    {StatField::Strength, field::kStrength, "0 to 255"},
+    {StatField::Agility, field::kAgility, "0 to 255"},
+    {StatField::Vitality, field::kVitality, "0 to 255"},
+    {StatField::Intelligence, field::kIntelligence, "0 to 255"},
+    {StatField::Luck, field::kLuck, "0 to 255"},
+}};
+
+constexpr const StatInfo &statInfo(StatField stat) { return kStats[static_cast<std::size_t>(stat)]; }
+
+struct PanelValues {
+    // The selected class list entry (0 to 11), or none.
+    std::optional<int> classEntry;
+    // The class code the load found. While it is set the save writes it back
+    // as it is, so a code without a list entry survives; the window clears it
+    // as soon as the user picks a class, and then the pick is written.
+    std::optional<std::uint8_t> storedClassCode;
+    // Indexed by StatField: decimal texts after a load, whatever the user
+    // typed before a save.
+    std::array<std::string, kStatCount> texts;
+
+    std::string &text(StatField stat) { return texts[static_cast<std::size_t>(stat)]; }
+    const std::string &text(StatField stat) const { return texts[static_cast<std::size_t>(stat)]; }
+};
+
+using Party = std::array<PanelValues, kCharacterCount>;
+
+// Reads record n (1 to 4) in one read. `classEntry` is empty when the stored
+// code has no list entry; the window then leaves its selection as it was.
+Result<PanelValues> loadCharacter(const SaveState &state, int n);
+
+// The writes that save character n, in this order: HP to both HP fields,
+// class code, strength, agility, intelligence, vitality, luck, level. The
+// first text that does not fit its field gives an error naming character,
+// field, text and range, with the field in `Error::field`.
+Result<WriteList> characterWrites(int n, const PanelValues &panel);
+
+// Checks every field of all four characters before anything is written; the
+// first one out of range (characters 1 to 4, each in write order) is
+// reported and nothing at all is written. Otherwise writes all four
+// characters in one command (SaveState::apply).
+Status saveParty(SaveState &state, const Party &party);
+
+} // namespace savestate

@@ -1,0 +1,47 @@
+#pragma once
+
+// Positional reads and writes on one file, behind one small interface: the
+// open save state uses nothing else, so another system's file calls (or a test
+// double that fails on purpose) can stand in for these.
+
+// Std
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Project
+#include "savestate/error.h"
+
+namespace savestate {
+
+// What one call did: `count` bytes moved, or `error` (an errno value) when
+// non-zero.
+struct IoResult {
+    std::size_t count = 0;
+    int error = 0;
+};
+
+class FileAccess {
+public:
+    virtual ~FileAccess() = default;
+
+    // Reads up to `size` bytes at 0-based `offset`. Returns fewer only at the
+    // end of the file.
+    virtual IoResult readAt(std::uint64_t offset, std::uint8_t *data, std::size_t size) = 0;
+    // Writes all `size` bytes at 0-based `offset`, or reports why it could not.
+    virtual IoResult writeAt(std::uint64_t offset, const std::uint8_t *data, std::size_t size) = 0;
+    // The file's length in bytes, in `count`.
+    virtual IoResult size() = 0;
+    // Asks the system to put every written byte on the disk; 0 or an errno value.
+    virtual int flush() = 0;
+};
+
+// Opens `path` for reading and writing without truncating it; a missing file
+// is created empty. Anything but a regular file (a folder, a device, a pipe, a
+// socket) is refused at once, so an open never hangs and never writes into a
+// device. A symbolic link to a regular file is followed; one that leads
+// nowhere is refused rather than creating its target.
+Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path);
+
+} // namespace savestate

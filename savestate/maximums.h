@@ -1,0 +1,24 @@
+#pragma once
+
+// The one-click maximums: party gold, the step counter and one character's
+// experience, each three bytes written low byte first.
+
+// Project
+#include "savestate/error.h"
+#include "savestate/save_state.h"
+
+namespace savestate {
+
+// Gold 983039: bytes 255, 255, 14 at 2936, 2937, 2938.
+WriteList maxGpWrites();
+// Step counter 9961471: bytes 255, 255, 151 at 2940, 2941, 2942.
+WriteList maxStepsWrites();
+// Experience 16777215 of character k (1 to 4): three bytes 255 from record
+// start + 4 on.
+WriteList maxExpWrites(int k);
+
+Status MaxGP(SaveState &state);
+Status MaxSteps(SaveState &state);
+Status MaxExp(SaveState &state, int k);
+
+} // namespace savestate

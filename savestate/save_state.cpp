@@ -1,0 +1,148 @@
+#include "savestate/save_state.h"
+
+// Std
+#include <algorithm>
+#include <utility>
+
+namespace savestate {
+
+SaveState::SaveState() : SaveState(openFileForEditing) {}
+
+SaveState::SaveState(Opener opener) : m_opener(std::move(opener)) {}
+
+Status SaveState::open(const std::string &path)
+{
+    close();
+    auto opened = m_opener(path);
+    if (!opened)
+        return opened.error();
+    m_file = std::move(opened).value();
+    m_path = path;
+    return {};
+}
+
+void SaveState::close()
+{
+    m_file.reset();
+    m_path.clear();
+}
+
+Error SaveState::ioError(const std::string &what, int error) const
+{
+    return Error{ErrorKind::Io, what + " \"" + m_path + "\": " + systemReason(error) + "."};
+}
+
+static Error noFileOpen()
+{
+    return Error{ErrorKind::NoFileOpen, "No save state is open. Use Open to choose one first."};
+}
+
+Result<std::vector<std::uint8_t>> SaveState::readBytes(Position from, std::size_t count) const
+{
+    if (!m_file)
+        return noFileOpen();
+    std::vector<std::uint8_t> bytes(count, 0);
+    const IoResult read = m_file->readAt(from.offset(), bytes.data(), count);
+    if (read.error != 0)
+        return ioError("Could not read", read.error);
+    return bytes;
+}
+
+Result<std::uint8_t> SaveState::readU8(Position at) const
+{
+    auto bytes = readBytes(at, 1);
+    if (!bytes)
+        return bytes.error();
+    return bytes.value()[0];
+}
+
+Result<std::int16_t> SaveState::readS16le(Position at) const
+{
+    auto bytes = readBytes(at, 2);
+    if (!bytes)
+        return bytes.error();
+    const auto raw = static_cast<std::uint16_t>(bytes.value()[0] | (bytes.value()[1] << 8U));
+    return static_cast<std::int16_t>(raw);  // two's complement
+}
+
+Status SaveState::writeU8(Position at, std::uint8_t value)
+{
+    return apply({Write::u8(at, value)});
+}
+
+Status SaveState::writeS16le(Position at, std::int16_t value)
+{
+    return apply({Write::s16le(at, value)});
+}
+
+Status SaveState::restore(const WriteList &writes, const std::vector<std::array<std::uint8_t, 2>> &before,
+                          std::size_t count)
+{
+    // Newest first, so a position written twice ends with its oldest bytes.
+    int firstError = 0;
+    for (std::size_t i = count; i-- > 0;) {
+        const IoResult put = m_file->writeAt(writes[i].at.offset(), before[i].data(), writes[i].width);
+        if (put.error != 0 && firstError == 0)
+            firstError = put.error;
+    }
+    if (firstError == 0)
+        firstError = m_file->flush();
+    if (firstError != 0)
+        return ioError("Could not put back the earlier bytes of", firstError);
+    return {};
+}
+
+Status SaveState::apply(const WriteList &writes)
+{
+    if (!m_file)
+        return noFileOpen();
+    if (writes.empty())
+        return {};
+
+    Position lowest = writes.front().at;
+    Position highest = writes.front().last();
+    for (const Write &w : writes) {
+        lowest = std::min(lowest, w.at);
+        highest = std::max(highest, w.last());
+    }
+    const IoResult size = m_file->size();
+    if (size.error != 0)
+        return ioError("Could not find the size of", size.error);
+    if (size.count < highest.value) {
+        return Error{ErrorKind::TooShort,
+                     "\"" + m_path + "\" is too short to be a save state: it is " + std::to_string(size.count) +
+                         " bytes long, and this change needs at least " + std::to_string(highest.value) +
+                         " bytes. Nothing was written."};
+    }
+
+    // The bytes each write replaces, taken from one read of the whole span.
+    const auto span = readBytes(lowest, highest.value - lowest.value + 1U);
+    if (!span)
+        return span.error();
+    std::vector<std::array<std::uint8_t, 2>> before(writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        for (std::uint8_t b = 0; b < writes[i].width; ++b)
+            before[i][b] = span.value()[writes[i].at.value - lowest.value + b];
+    }
+
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const IoResult put = m_file->writeAt(writes[i].at.offset(), writes[i].bytes.data(), writes[i].width);
+        if (put.error != 0) {
+            // The failed write may have changed part of its bytes: put those back too.
+            const Status restored = restore(writes, before, i + 1);
+            Error error = ioError("Could not write to", put.error);
+            error.message += restored ? " Nothing was changed." : " " + restored.error().message;
+            return error;
+        }
+    }
+
+    if (const int flushError = m_file->flush(); flushError != 0) {
+        const Status restored = restore(writes, before, writes.size());
+        Error error = ioError("Could not make sure the disk holds the changes to", flushError);
+        error.message += restored ? " The earlier bytes were put back." : " " + restored.error().message;
+        return error;
+    }
+    return {};
+}
+
+} // namespace savestate

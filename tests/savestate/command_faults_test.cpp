@@ -1,0 +1,89 @@
+// Every command is all or nothing: whichever of its writes fails, or its
+// flush, the file ends exactly as it began.
+
+// Std
+#include <functional>
+
+// Project
+#include "fixture.h"
+#include "savestate/character.h"
+#include "savestate/maximums.h"
+#include "savestate/spells.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+using namespace savestate;
+using namespace testing_support;
+
+namespace {
+
+struct Command {
+    std::string name;
+    std::function<Status(SaveState &)> run;
+};
+
+std::vector<Command> allCommands()
+{
+    std::vector<Command> commands = {
+        {"writes that touch one position twice",
+         [](SaveState &s) {
+             return s.apply({Write::u8(Position{2966}, 1), Write::s16le(Position{2974}, -2),
+                             Write::u8(Position{2966}, 3), Write::u8(Position{3272}, 4)});
+         }},
+        {"MaxGP", MaxGP},
+        {"MaxSteps", MaxSteps},
+        {"save the party",
+         [](SaveState &s) {
+             Party party;
+             for (int n = 1; n <= 4; ++n) {
+                 party[std::size_t(n - 1)] = *loadCharacter(s, n);
+                 party[std::size_t(n - 1)].texts = {"9", "-77", "1", "2", "3", "4", "5"};
+             }
+             return saveParty(s, party);
+         }},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        commands.push_back({"MaxExp " + std::to_string(k), [k](SaveState &s) { return MaxExp(s, k); }});
+        commands.push_back({"SaveMag " + std::to_string(k), [k](SaveState &s) {
+                                SpellTexts texts;
+                                texts.fill("1");
+                                return SaveMag(s, k, texts);
+                            }});
+    }
+    return commands;
+}
+
+TEST(CommandFaults, EveryWriteAndTheFlushCanFailWithoutAChange)
+{
+    for (const Command &command : allCommands()) {
+        // A clean run counts the command's writes.
+        auto counting = std::make_shared<Faults>();
+        {
+            OpenedFile file(ramp(), faultyOpener(counting));
+            ASSERT_TRUE(command.run(file.state())) << command.name;
+            ASSERT_NE(file.bytes(), ramp()) << command.name;
+        }
+        const int writeCount = counting->writes;
+        ASSERT_GT(writeCount, 0);
+
+        for (int failing = 1; failing <= writeCount + 1; ++failing) {
+            const bool flushFails = failing > writeCount;
+            SCOPED_TRACE(command.name + (flushFails ? ": the flush fails" : ": write " + std::to_string(failing) + " fails"));
+            auto faults = std::make_shared<Faults>();
+            faults->failingWrite = flushFails ? 0 : failing;
+            faults->failFlush = flushFails;
+            OpenedFile file(ramp(), faultyOpener(faults));
+            const Status ran = command.run(file.state());
+            ASSERT_FALSE(ran);
+            EXPECT_EQ(ran.error().kind, ErrorKind::Io);
+            EXPECT_NE(ran.error().message.find(file.path()), std::string::npos);
+            EXPECT_NE(ran.error().message.find(flushFails ? "Input/output error" : "No space left on device"),
+                      std::string::npos)
+                << ran.error().message;
+            EXPECT_EQ(file.bytes(), ramp());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "fixture.h"
+
+// Std
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace testing_support {
+
+std::uint8_t rampByte(std::size_t offset) { return static_cast<std::uint8_t>((offset * 7U + 3U) & 0xFFU); }
+
+Bytes ramp(std::size_t size)
+{
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = rampByte(i);
+    return bytes;
+}
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "vlm-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder");
+    m_path = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    // Give back permissions a test took away, so the folder can go.
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void writeFile(const std::string &path, const Bytes &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
+Bytes readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void patch(Bytes &image, std::size_t offset, const Bytes &bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        image.at(offset + i) = bytes[i];
+}
+
+OpenedFile::OpenedFile(const Bytes &bytes, savestate::SaveState::Opener opener)
+    : m_path(m_dir.file("state.wss")), m_state(std::move(opener))
+{
+    writeFile(m_path, bytes);
+    if (!m_state.open(m_path))
+        throw std::runtime_error("cannot open " + m_path);
+}
+
+namespace {
+
+class FaultyAccess final : public savestate::FileAccess {
+public:
+    FaultyAccess(std::unique_ptr<savestate::FileAccess> real, std::shared_ptr<Faults> faults)
+        : m_real(std::move(real)), m_faults(std::move(faults))
+    {
+    }
+
+    savestate::IoResult readAt(std::uint64_t offset, std::uint8_t *data, std::size_t size) override
+    {
+        return m_real->readAt(offset, data, size);
+    }
+
+    savestate::IoResult writeAt(std::uint64_t offset, const std::uint8_t *data, std::size_t size) override
+    {
+        if (++m_faults->writes == m_faults->failingWrite) {
+            // Half a two-byte write lands before the failure, as a real
+            // short write would leave it.
+            if (size == 2)
+                m_real->writeAt(offset, data, 1);
+            return savestate::IoResult{0, ENOSPC};
+        }
+        return m_real->writeAt(offset, data, size);
+    }
+
+    savestate::IoResult size() override { return m_real->size(); }
+
+    int flush() override
+    {
+        if (m_faults->failFlush) {
+            m_faults->failFlush = false;  // the rollback's own flush succeeds
+            return EIO;
+        }
+        return m_real->flush();
+    }
+
+private:
+    std::unique_ptr<savestate::FileAccess> m_real;
+    std::shared_ptr<Faults> m_faults;
+};
+
+} // namespace
+
+savestate::SaveState::Opener faultyOpener(std::shared_ptr<Faults> faults)
+{
+    return [faults](const std::string &path) -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
+        auto real = savestate::openFileForEditing(path);
+        if (!real)
+            return real.error();
+        return std::unique_ptr<savestate::FileAccess>(
+            std::make_unique<FaultyAccess>(std::move(real).value(), faults));
+    };
+}
+
+} // namespace testing_support

@@ -1,0 +1,76 @@
+#pragma once
+
+// Save-state files made by the tests: filled with a byte ramp rather than
+// zeros, so a read at a wrong offset gives a wrong value and a stray write
+// shows in a whole-file comparison.
+
+// Std
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Project
+#include "savestate/file_access.h"
+#include "savestate/save_state.h"
+
+namespace testing_support {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr std::size_t kRampSize = 64 * 1024;
+
+// The byte at 0-based `offset` of a ramp file.
+std::uint8_t rampByte(std::size_t offset);
+// A ramp of `size` bytes.
+Bytes ramp(std::size_t size = kRampSize);
+
+// A fresh folder under the system's temporary folder, removed with all its
+// contents when the object goes away.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+
+    const std::string &path() const { return m_path; }
+    std::string file(const std::string &name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+void writeFile(const std::string &path, const Bytes &bytes);
+Bytes readFile(const std::string &path);
+
+// Sets bytes at a 0-based offset of an expected image.
+void patch(Bytes &image, std::size_t offset, const Bytes &bytes);
+
+// A save-state file in a fresh folder, written with `bytes` and opened.
+class OpenedFile {
+public:
+    explicit OpenedFile(const Bytes &bytes = ramp(), savestate::SaveState::Opener opener = savestate::openFileForEditing);
+
+    const std::string &path() const { return m_path; }
+    savestate::SaveState &state() { return m_state; }
+    Bytes bytes() const { return readFile(m_path); }
+
+private:
+    TempDir m_dir;
+    std::string m_path;
+    savestate::SaveState m_state;
+};
+
+// A file access that makes its n-th write (counted from 1) fail, or its flush,
+// and otherwise passes everything through to the real file.
+struct Faults {
+    int failingWrite = 0;  // 0: no write fails
+    bool failFlush = false;
+    int writes = 0;         // writes seen so far
+};
+
+savestate::SaveState::Opener faultyOpener(std::shared_ptr<Faults> faults);
+
+} // namespace testing_support

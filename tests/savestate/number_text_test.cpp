@@ -1,0 +1,146 @@
+// Std
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+// Project
+#include "savestate/number_text.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+using namespace savestate;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr std::nullopt_t kNone = std::nullopt;
+
+struct Case {
+    std::string text;
+    double number;                    // leadingNumber
+    std::optional<int> byte;          // byteFromText
+    std::optional<int> int16;         // int16FromText
+};
+
+const Case kCases[] = {
+    // No number at all reads as 0.
+    {"", 0, 0, 0},
+    {"x", 0, 0, 0},
+    {"x7", 0, 0, 0},
+    {"-", 0, 0, 0},
+    {"+", 0, 0, 0},
+    {".", 0, 0, 0},
+    {".e5", 0, 0, 0},
+    {"--5", 0, 0, 0},
+    {"+-5", 0, 0, 0},
+    {"\r1", 0, 0, 0},  // a carriage return is not a blank
+    // The leading number; the rest is ignored.
+    {"0", 0, 0, 0},
+    {"7x", 7, 7, 7},
+    {"1,5", 1, 1, 1},
+    {"1.2.3", 1.2, 1, 1},
+    {"1.", 1, 1, 1},
+    {"5\xE2\x82\xAC", 5, 5, 5},   // "5€"
+    {"\xEF\xBC\x97", 0, 0, 0},    // a full-width seven is not an ASCII digit
+    {"1\xEF\xBC\x92", 1, 1, 1},   // "1" and a full-width two
+    // Blanks wherever they stand.
+    {" 9", 9, 9, 9},
+    {" 1 2", 12, 12, 12},
+    {"1\t2\n3", 123, 123, 123},
+    {"- 5", -5, kNone, -5},
+    {"+ 5", 5, 5, 5},
+    {"1 e 2", 100, 100, 100},
+    {"& H 1F", 31, 31, 31},
+    // Hexadecimal and octal, as plain values.
+    {"&H1F", 31, 31, 31},
+    {"&h1f", 31, 31, 31},
+    {"&HFF", 255, 255, 255},
+    {"&HFFFF", 65535, kNone, kNone},
+    {"&O17", 15, 15, 15},
+    {"&o8", 0, 0, 0},
+    {"&H", 0, 0, 0},
+    {"&", 0, 0, 0},
+    {"&X1", 0, 0, 0},
+    {"-&H10", 0, 0, 0},
+    {"&H1FG", 31, 31, 31},
+    // Exponents.
+    {"1e2", 100, 100, 100},
+    {"1E2", 100, 100, 100},
+    {"1e", 1, 1, 1},
+    {"1e+", 1, 1, 1},
+    {"1e-1", 0.1, 0, 0},
+    {"25e-1", 2.5, 2, 2},
+    {".5", 0.5, 0, 0},
+    // Halves go to the even neighbour, at both ends of both ranges.
+    {"0.5", 0.5, 0, 0},
+    {"1.5", 1.5, 2, 2},
+    {"2.5", 2.5, 2, 2},
+    {"3.5", 3.5, 4, 4},
+    {"-0.5", -0.5, 0, 0},
+    {"-0.4", -0.4, 0, 0},
+    {"-0.6", -0.6, kNone, -1},
+    {"-1.5", -1.5, kNone, -2},
+    {"254.5", 254.5, 254, 254},
+    {"255", 255, 255, 255},
+    {"255.5", 255.5, kNone, 256},
+    {"256", 256, kNone, 256},
+    {"-1", -1, kNone, -1},
+    {"32766.5", 32766.5, kNone, 32766},
+    {"32767", 32767, kNone, 32767},
+    {"32767.5", 32767.5, kNone, kNone},
+    {"-32767.5", -32767.5, kNone, -32768},
+    {"-32768", -32768, kNone, -32768},
+    {"-32768.5", -32768.5, kNone, -32768},
+    {"-32769", -32769, kNone, kNone},
+    // Extremes have a defined answer.
+    {"1e999", kInf, kNone, kNone},
+    {"-1e999", -kInf, kNone, kNone},
+    {"1e-999", 0, 0, 0},
+    {"0e400", 0, 0, 0},
+    {"1e99999999999999999999999999", kInf, kNone, kNone},
+    {"1e-99999999999999999999999999", 0, 0, 0},
+    {std::string(1000, '9'), kInf, kNone, kNone},
+    {std::string(1000, '0') + "1", 1, 1, 1},
+    {"0." + std::string(400, '0') + "5e402", 50, 50, 50},
+    {"&H" + std::string(300, 'F'), kInf, kNone, kNone},
+};
+
+TEST(NumberText, LeadingNumberRoundingAndRange)
+{
+    for (const Case &c : kCases) {
+        SCOPED_TRACE("text \"" + c.text.substr(0, 40) + "\"");
+        const double number = leadingNumber(c.text);
+        if (std::isinf(c.number)) {
+            EXPECT_EQ(number, c.number);
+        } else {
+            EXPECT_DOUBLE_EQ(number, c.number);
+        }
+
+        const auto byte = byteFromText(c.text);
+        EXPECT_EQ(byte.has_value(), c.byte.has_value());
+        if (byte && c.byte) {
+            EXPECT_EQ(*byte, *c.byte);
+        }
+
+        const auto int16 = int16FromText(c.text);
+        EXPECT_EQ(int16.has_value(), c.int16.has_value());
+        if (int16 && c.int16) {
+            EXPECT_EQ(*int16, *c.int16);
+        }
+    }
+}
+
+TEST(NumberText, RoundHalfEvenIgnoresTheFloatingPointEnvironment)
+{
+    EXPECT_EQ(roundHalfEven(2.5), 2.0);
+    EXPECT_EQ(roundHalfEven(-2.5), -2.0);
+    EXPECT_EQ(roundHalfEven(2.4999999), 2.0);
+    EXPECT_EQ(roundHalfEven(2.5000001), 3.0);
+    EXPECT_FALSE(std::signbit(roundHalfEven(-0.5)));
+    EXPECT_EQ(roundHalfEven(kInf), kInf);
+    EXPECT_EQ(roundHalfEven(1e300), 1e300);
+}
+
+} // namespace

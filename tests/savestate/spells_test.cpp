@@ -1,0 +1,88 @@
+// Project
+#include "fixture.h"
+#include "savestate/spells.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+using namespace savestate;
+using namespace testing_support;
+
+namespace {
+
+TEST(Spells, CheckForNoValueFillsOnlyEmptyFields)
+{
+    SpellTexts texts;
+    texts[spellIndex(2, true)] = "7";
+    texts[spellIndex(4, false)] = " ";
+    texts[spellIndex(5, false)] = "x";
+    CheckForNoValue(texts);
+    for (int i = 0; i < kSpellChargeCount; ++i) {
+        SCOPED_TRACE(spellChargeName(i));
+        const char *expected = i == spellIndex(2, true)    ? "7"
+                               : i == spellIndex(4, false) ? " "
+                               : i == spellIndex(5, false) ? "x"
+                                                           : "0";
+        EXPECT_EQ(texts[std::size_t(i)], expected);
+    }
+}
+
+TEST(Spells, SaveMagWritesTheSelectedCharactersBlockOnly)
+{
+    const struct {
+        int character;
+        int level;
+        bool second;
+        const char *text;
+        std::size_t blockOffset;  // 0-based offset of the block, worked out by hand
+        std::size_t changedOffset;
+        std::uint8_t value;
+    } rows[] = {
+        {1, 1, false, "", 0xBB0, 0xBB0, 0},
+        {2, 3, true, "7", 0xC08, 0xC12, 7},
+        {3, 1, false, "5", 0xC60, 0xC60, 5},
+        {4, 8, true, "9", 0xCB8, 0xCC7, 9},
+        {4, 2, false, "x", 0xCB8, 0xCB9, 0},
+        {1, 6, true, "-", 0xBB0, 0xBBD, 0},
+        {2, 7, false, ".", 0xC08, 0xC0E, 0},
+        {3, 4, true, " ", 0xC60, 0xC6B, 0},
+        {2, 5, false, "200", 0xC08, 0xC0C, 200},  // a stored value above 9, written back whole
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.character) + " " + row.text);
+        OpenedFile file;
+        SpellTexts texts;
+        texts[std::size_t(spellIndex(row.level, row.second))] = row.text;
+        CheckForNoValue(texts);
+        ASSERT_TRUE(SaveMag(file.state(), row.character, texts));
+
+        Bytes expected = ramp();
+        patch(expected, row.blockOffset, Bytes(16, 0));
+        patch(expected, row.changedOffset, {row.value});
+        EXPECT_EQ(file.bytes(), expected);
+    }
+}
+
+TEST(Spells, OutOfRangeTextNamesTheFieldAndWritesNothing)
+{
+    OpenedFile file;
+    SpellTexts texts;
+    CheckForNoValue(texts);
+    texts[std::size_t(spellIndex(3, true))] = "-1";
+    const Status saved = SaveMag(file.state(), 2, texts);
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().kind, ErrorKind::OutOfRange);
+    EXPECT_NE(saved.error().message.find("Spell level 3, second value: \"-1\" is out of range"), std::string::npos);
+    EXPECT_EQ(file.bytes(), ramp());
+}
+
+TEST(Spells, ReadSpellChargesGivesTheStoredBlock)
+{
+    OpenedFile file;
+    const auto charges = readSpellCharges(file.state(), 3);
+    ASSERT_TRUE(charges.ok());
+    for (std::size_t i = 0; i < 16; ++i)
+        EXPECT_EQ((*charges)[i], rampByte(0xC60 + i));
+}
+
+} // namespace
