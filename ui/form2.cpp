@@ -1,0 +1,461 @@
+#include "ui/form2.h"
+
+// Std
+#include <utility>
+
+// Qt
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFont>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+// Project
+#include "savestate/classes.h"
+#include "savestate/maximums.h"
+#include "ui/messages.h"
+#include "ui/twips.h"
+#include "ui/typing_limit.h"
+
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace ui {
+namespace {
+
+using savestate::StatField;
+
+// One row of a character panel: a label on the left, a control on the right.
+// Positions in twips, relative to the panel's frame.
+struct PanelRow {
+    const char *caption;
+    int labelTop;
+    const char *control;  // the control's name after the C1 to C4 prefix
+    int top;
+    int width;
+    int height;
+    std::optional<StatField> stat;  // the text field's value, if the row holds one
+    int typingLimit;
+    const char *accessibleName;     // after "Character n "
+};
+
+constexpr int kControlLeft = 1110;
+constexpr int kLabelLeft = 90;
+constexpr int kLabelWidth = 1005;
+constexpr int kLabelHeight = 225;
+
+const PanelRow kRows[] = {
+    {"Class: ", 180, "Class", 150, 1335, 315, std::nullopt, 0, "class"},
+    {"HP: ", 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, "HP"},
+    {"Strength: ", 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, "strength"},
+    {"Agility: ", 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, "agility"},
+    {"Intellegence: ", 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, "intelligence"},
+    {"Vitality: ", 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, "vitality"},
+    {"Luck: ", 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, "luck"},
+    {"Level: ", 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, "level"},
+    {"Experience: ", 2580, "ExpMAX", 2580, 1305, 225, std::nullopt, 0, "maximum experience"},
+    {"Magic: ", 2820, "MagicE", 2820, 1305, 255, std::nullopt, 0, "magic editor"},
+};
+
+// The character frames, left to right, and where they stand in twips.
+const char *const kFrameNames[] = {"Frame2", "Frame4", "Frame5", "Frame6"};
+constexpr int kFrameLefts[] = {120, 2730, 5340, 7950};
+constexpr int kFrameTop = 0;
+constexpr int kFrameWidth = 2505;
+constexpr int kFrameHeight = 3135;
+
+const QString kExperienceConfirmation = QStringLiteral(
+    "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
+
+QString controlName(int n, const char *suffix) { return QStringLiteral("C%1%2").arg(n).arg(QLatin1String(suffix)); }
+
+template <typename Widget>
+Widget *place(Widget *widget, const QString &name, const QRect &twips)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twips);
+    return widget;
+}
+
+} // namespace
+
+Form2::Form2(savestate::SaveState::Opener opener, QWidget *parent)
+    : QMainWindow(parent), m_state(std::move(opener))
+{
+    initResources();
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Velmora WSC Save State Editor"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // A fixed single border: minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    buildMenus();
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(twipsRect(0, 0, 10560, 3600).size());
+    setCentralWidget(client);
+    for (int n = 1; n <= savestate::kCharacterCount; ++n)
+        buildPanel(n, client);
+    buildCommandRow(client);
+    buildSelectedCharacterGroup(client);
+    setTabOrder();
+    // The menu bar sits above the client area; the window is exactly both.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+}
+
+Form2::~Form2() = default;
+
+void Form2::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuOpen = file->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &Form2::OpenSS);
+    m_mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
+    m_mnuSave = file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &Form2::Save_Click);
+    m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
+    m_mnuSave->setEnabled(false);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuDmy1"));
+    m_mnuExit = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &Form2::mnuExit_Click);
+    m_mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    // Options has no entries and nothing ever enables it.
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    options->menuAction()->setEnabled(false);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    m_muAbout = help->addAction(QStringLiteral("&About"), QKeySequence(Qt::Key_F1), this, &Form2::muAbout_Click);
+    m_muAbout->setObjectName(QStringLiteral("muAbout"));
+    m_mnuInfo = help->addAction(QStringLiteral("&Info"), QKeySequence(Qt::Key_F2), this, &Form2::mnuInfo_Click);
+    m_mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+}
+
+void Form2::buildPanel(int n, QWidget *client)
+{
+    CharacterPanel &p = panel(n);
+    const int i = n - 1;
+    p.frame = place(new QGroupBox(client), QString::fromLatin1(kFrameNames[i]),
+                    twipsRect(kFrameLefts[i], kFrameTop, kFrameWidth, kFrameHeight));
+    p.frame->setAccessibleName(QStringLiteral("Character %1").arg(n));
+
+    for (const PanelRow &row : kRows) {
+        const bool wideClassLabel = n == 1 && row.control == kRows[0].control;
+        const bool narrowLabel = !wideClassLabel && (row.control == kRows[0].control || row.control == kRows[1].control);
+        auto *label = place(new QLabel(QString::fromLatin1(row.caption), p.frame),
+                            controlName(n, row.control) + QStringLiteral("Label"),
+                            twipsRect(wideClassLabel ? 120 : kLabelLeft, row.labelTop,
+                                      narrowLabel ? 1000 : kLabelWidth, kLabelHeight));
+
+        const QString name = controlName(n, row.control);
+        const QRect geometry = twipsRect(kControlLeft, row.top, row.width, row.height);
+        QWidget *control = nullptr;
+        if (row.stat) {
+            auto *field = place(new QLineEdit(p.frame), name, geometry);
+            new TypingLimit(row.typingLimit, field);
+            field->installEventFilter(this);
+            p.fields[static_cast<std::size_t>(*row.stat)] = field;
+            control = field;
+        } else if (row.control == kRows[0].control) {
+            p.classList = place(new QComboBox(p.frame), name, geometry);
+            connect(p.classList, &QComboBox::activated, this, [this, n] { classPicked(n); });
+            control = p.classList;
+        } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {
+            p.expMax = place(new QPushButton(QStringLiteral("&Max Experience"), p.frame), name, geometry);
+            connect(p.expMax, &QPushButton::clicked, this, [this, n] { ExpMAX_Click(n); });
+            control = p.expMax;
+        } else {
+            p.magicEditor = place(new QPushButton(QStringLiteral("Magic Editor"), p.frame), name, geometry);
+            connect(p.magicEditor, &QPushButton::clicked, this, [this, n] { MagicE_Click(n); });
+            control = p.magicEditor;
+        }
+        control->setAccessibleName(QStringLiteral("Character %1 %2").arg(n).arg(QLatin1String(row.accessibleName)));
+        control->setEnabled(false);
+        label->setBuddy(control);
+    }
+}
+
+void Form2::buildCommandRow(QWidget *client)
+{
+    auto *credit = place(new QLabel(QStringLiteral("\u00A9 2026 VLM Save Editor"), client),
+                         QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(9.75);
+    credit->setFont(verdana);
+
+    const auto button = [this, client](const char *caption, const char *name, int left, void (Form2::*handler)()) {
+        auto *b = place(new QPushButton(QString::fromLatin1(caption), client), QString::fromLatin1(name),
+                        twipsRect(left, 3240, 1125, 255));
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    m_maxSteps = button("Max &Steps", "MaxStepsCMD", 6000, &Form2::MaxStepsCMD_Click);
+    m_maxGp = button("Max &GP", "MaxGPCMD", 7110, &Form2::MaxGPCMD_Click);
+    m_open = button("&Open", "OpenCMD", 8220, &Form2::OpenSS);
+    m_save = button("&Save", "Save", 9330, &Form2::Save_Click);
+    m_maxSteps->setAccessibleName(QStringLiteral("Maximum steps"));
+    m_maxGp->setAccessibleName(QStringLiteral("Maximum gold"));
+    m_open->setAccessibleName(QStringLiteral("Open"));
+    m_save->setAccessibleName(QStringLiteral("Save"));
+    m_maxSteps->setEnabled(false);
+    m_maxGp->setEnabled(false);
+    m_save->setEnabled(false);
+}
+
+void Form2::buildSelectedCharacterGroup(QWidget *client)
+{
+    // Program state, not a control: the frame lies below the client area,
+    // which cannot be enlarged, and its buttons never take input.
+    auto *frame = place(new QGroupBox(client), QStringLiteral("Frame1"), twipsRect(3270, 4290, 1305, 1095));
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        auto *option = place(new QRadioButton(QStringLiteral("Character %1").arg(n), frame),
+                             QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
+        option->setEnabled(false);
+        option->setChecked(n == 1);
+        panel(n).option = option;
+    }
+}
+
+void Form2::setTabOrder()
+{
+    using savestate::StatField;
+    std::vector<QWidget *> order;
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        const CharacterPanel &p = panel(n);
+        const std::vector<QWidget *> firstOrder = {
+            p.field(StatField::Hp),       p.field(StatField::Strength), p.field(StatField::Agility),
+            p.field(StatField::Intelligence), p.field(StatField::Vitality), p.field(StatField::Luck),
+            p.classList,                  p.expMax,                     p.field(StatField::Level),
+        };
+        // Character 1 runs down its panel; the others run back up.
+        if (n == 1)
+            order.insert(order.end(), firstOrder.begin(), firstOrder.end());
+        else
+            order.insert(order.end(), firstOrder.rbegin(), firstOrder.rend());
+    }
+    for (int n = 1; n <= savestate::kCharacterCount; ++n)
+        order.push_back(panel(n).magicEditor);
+    order.insert(order.end(), {m_save, m_open, m_maxGp, m_maxSteps});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form2::Form_Load()
+{
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        QComboBox *list = panel(n).classList;
+        for (const savestate::CharacterClass &c : savestate::kClasses)
+            list->addItem(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
+        list->setCurrentIndex(0);
+    }
+}
+
+int Form2::selectedCharacter() const
+{
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        if (m_panels[static_cast<std::size_t>(n - 1)].option->isChecked())
+            return n;
+    }
+    return 1;
+}
+
+QStringList Form2::openFilters()
+{
+    // On this system "*.*" would hide files without a dot, which a player
+    // who picks All Files expects to see.
+    return {QStringLiteral("All Files (*)"), QStringLiteral("WSC Save State (*.wss)")};
+}
+
+QString Form2::preselectedFilter() { return openFilters().at(1); }
+
+std::optional<QString> Form2::askWithFileDialog(QWidget *parent)
+{
+    QString selected = preselectedFilter();
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                                      openFilters().join(QStringLiteral(";;")), &selected);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void Form2::OpenSS()
+{
+    const std::optional<QString> path = m_askPath(this);
+    if (!path)
+        return;  // cancelled: nothing changes
+
+    m_state.close();
+    if (const savestate::Status opened = m_state.open(path->toStdString()); !opened) {
+        reportFailure(opened.error());
+        return;
+    }
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        const auto loaded = savestate::loadCharacter(m_state, n);
+        if (!loaded) {
+            reportFailure(loaded.error());
+            return;
+        }
+        showPanel(n, *loaded);
+    }
+    EnableFeatures();
+    m_save->setEnabled(true);
+    m_mnuSave->setEnabled(true);
+}
+
+void Form2::showPanel(int n, const savestate::PanelValues &values)
+{
+    CharacterPanel &p = panel(n);
+    if (values.classEntry) {
+        p.classList->setCurrentIndex(*values.classEntry);
+        p.classList->setToolTip(QString());
+    } else if (values.storedClassCode) {
+        p.classList->setToolTip(
+            QStringLiteral("This file holds class code %1, which has no name here. Saving keeps it unless you pick a class.")
+                .arg(*values.storedClassCode));
+    }
+    p.storedClassCode = values.storedClassCode;
+    for (const savestate::StatInfo &info : savestate::kStats)
+        p.field(info.stat)->setText(QString::fromStdString(values.text(info.stat)));
+}
+
+savestate::PanelValues Form2::panelValues(int n) const
+{
+    const CharacterPanel &p = m_panels[static_cast<std::size_t>(n - 1)];
+    savestate::PanelValues values;
+    if (p.classList->currentIndex() >= 0)
+        values.classEntry = p.classList->currentIndex();
+    values.storedClassCode = p.storedClassCode;
+    for (const savestate::StatInfo &info : savestate::kStats)
+        values.text(info.stat) = p.field(info.stat)->text().toStdString();
+    return values;
+}
+
+void Form2::classPicked(int n)
+{
+    // The user's pick wins over the code the file held.
+    panel(n).storedClassCode.reset();
+    panel(n).classList->setToolTip(QString());
+}
+
+void Form2::EnableFeatures()
+{
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        panel(n).expMax->setEnabled(true);
+        panel(n).magicEditor->setEnabled(true);
+    }
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        const CharacterPanel &p = panel(n);
+        for (StatField stat : {StatField::Level, StatField::Hp, StatField::Strength, StatField::Agility,
+                               StatField::Vitality, StatField::Intelligence, StatField::Luck})
+            p.field(stat)->setEnabled(true);
+        p.classList->setEnabled(true);
+    }
+    m_maxGp->setEnabled(true);
+    m_maxSteps->setEnabled(true);
+    m_save->setEnabled(true);
+}
+
+bool Form2::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
+{
+    const savestate::Status done = command();
+    if (!done) {
+        reportFailure(done.error());
+        return false;
+    }
+    if (!confirmation.isEmpty())
+        showConfirmation(this, confirmation);
+    return true;
+}
+
+void Form2::reportFailure(const savestate::Error &error)
+{
+    showWarning(this, QString::fromStdString(error.message));
+    if (error.field) {
+        QLineEdit *field = panel(error.field->character).field(static_cast<StatField>(error.field->stat));
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+}
+
+void Form2::Save_Click()
+{
+    savestate::Party party;
+    for (int n = 1; n <= savestate::kCharacterCount; ++n)
+        party[static_cast<std::size_t>(n - 1)] = panelValues(n);
+    runCommand([this, &party] { return savestate::saveParty(m_state, party); }, QStringLiteral("Saved"));
+}
+
+void Form2::MaxGPCMD_Click()
+{
+    runCommand([this] { return savestate::MaxGP(m_state); }, QStringLiteral("Saved GP @ 983039"));
+}
+
+void Form2::MaxStepsCMD_Click()
+{
+    runCommand([this] { return savestate::MaxSteps(m_state); }, QStringLiteral("Saved Steps @ 9961471"));
+}
+
+void Form2::ExpMAX_Click(int k)
+{
+    runCommand([this, k] { return savestate::MaxExp(m_state, k); }, kExperienceConfirmation);
+}
+
+void Form2::MagicE_Click(int k)
+{
+    panel(k).option->setChecked(true);
+    // The magic level editor window opens here.
+}
+
+void Form2::muAbout_Click()
+{
+    // The About window opens here.
+}
+
+void Form2::mnuInfo_Click()
+{
+    // The Info window opens here.
+}
+
+void Form2::mnuExit_Click() { close(); }
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void Form2::Form_Unload()
+{
+    // Ends the program at once: nothing is asked and nothing is written.
+    m_state.close();
+    QCoreApplication::quit();
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text field claims Ctrl+X (and would claim other chords) for itself;
+    // leaving the override unaccepted lets the window's menu shortcuts act,
+    // with the field's text and the clipboard untouched.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        for (const QAction *action : {m_mnuOpen, m_mnuSave, m_mnuExit}) {
+            if (action->shortcut() == pressed)
+                return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace ui

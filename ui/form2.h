@@ -1,0 +1,114 @@
+#pragma once
+
+// Std
+#include <array>
+#include <functional>
+#include <optional>
+
+// Qt
+#include <QMainWindow>
+
+// Project
+#include "savestate/character.h"
+#include "savestate/error.h"
+#include "savestate/save_state.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+
+// The main window: the party of four in character panels side by side, the
+// command buttons under them and the menu bar. It keeps no copy of the save
+// state: Open fills the panels from the file, Save reads them back.
+class Form2 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks the user which file to open; empty when the user cancels.
+    using PathAsker = std::function<std::optional<QString>(QWidget *parent)>;
+
+    explicit Form2(savestate::SaveState::Opener opener = savestate::openFileForEditing, QWidget *parent = nullptr);
+    ~Form2() override;
+
+    // Replaces the open-file dialog (tests answer it themselves).
+    void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
+
+    // The open save state, for the windows this one opens.
+    savestate::SaveState &saveState() { return m_state; }
+    // The character (1 to 4) whose spell charges the magic level editor writes.
+    int selectedCharacter() const;
+
+    // The open-file dialog's filter list and the filter it preselects.
+    static QStringList openFilters();
+    static QString preselectedFilter();
+    // The dialog the program uses unless a test replaces it.
+    static std::optional<QString> askWithFileDialog(QWidget *parent);
+
+    // The handlers, named after their control and event.
+    void OpenSS();
+    void Save_Click();
+    void MaxGPCMD_Click();
+    void MaxStepsCMD_Click();
+    void ExpMAX_Click(int k);
+    void MagicE_Click(int k);
+    void mnuExit_Click();
+    void muAbout_Click();
+    void mnuInfo_Click();
+    void EnableFeatures();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct CharacterPanel {
+        QGroupBox *frame = nullptr;
+        QComboBox *classList = nullptr;
+        std::array<QLineEdit *, savestate::kStatCount> fields{};  // indexed by StatField
+        QPushButton *expMax = nullptr;
+        QPushButton *magicEditor = nullptr;
+        QRadioButton *option = nullptr;  // its button in the hidden selected-character group
+        // The class code the last load found, until the user picks a class.
+        std::optional<std::uint8_t> storedClassCode;
+
+        QLineEdit *field(savestate::StatField stat) const { return fields[static_cast<std::size_t>(stat)]; }
+    };
+
+    void buildMenus();
+    void buildPanel(int n, QWidget *client);
+    void buildCommandRow(QWidget *client);
+    void buildSelectedCharacterGroup(QWidget *client);
+    void setTabOrder();
+    void Form_Load();
+    void Form_Unload();
+
+    CharacterPanel &panel(int n) { return m_panels[static_cast<std::size_t>(n - 1)]; }
+    void showPanel(int n, const savestate::PanelValues &values);
+    savestate::PanelValues panelValues(int n) const;
+    void classPicked(int n);
+    // Shows a command's failure, with the focus on the field it names.
+    void reportFailure(const savestate::Error &error);
+    // Runs a command that writes; confirms it with `confirmation` unless empty.
+    // Returns whether it succeeded.
+    bool runCommand(const std::function<savestate::Status()> &command, const QString &confirmation);
+
+    savestate::SaveState m_state;
+    PathAsker m_askPath = askWithFileDialog;
+    std::array<CharacterPanel, savestate::kCharacterCount> m_panels;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_open = nullptr;
+    QPushButton *m_maxGp = nullptr;
+    QPushButton *m_maxSteps = nullptr;
+    QAction *m_mnuOpen = nullptr;
+    QAction *m_mnuSave = nullptr;
+    QAction *m_mnuExit = nullptr;
+    QAction *m_muAbout = nullptr;
+    QAction *m_mnuInfo = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,28 @@
+#include "ui/messages.h"
+
+// Qt
+#include <QMessageBox>
+
+namespace ui {
+namespace {
+
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, kAppTitle, text, QMessageBox::Ok, parent);
+    box.setObjectName(icon == QMessageBox::Warning ? QStringLiteral("warningBox") : QStringLiteral("confirmationBox"));
+    box.exec();
+}
+
+} // namespace
+
+void showConfirmation(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::Information, text);
+}
+
+void showWarning(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::Warning, text);
+}
+
+} // namespace ui

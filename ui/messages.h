@@ -1,0 +1,21 @@
+#pragma once
+
+// The program's message boxes: every one is modal, has one OK button and the
+// application title as its caption.
+
+// Qt
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+// The caption of every message box.
+inline const QString kAppTitle = QStringLiteral("VLM WSC Save State Editor");
+
+// A confirmation: the information icon.
+void showConfirmation(QWidget *parent, const QString &text);
+// A command that could not be done: the warning icon.
+void showWarning(QWidget *parent, const QString &text);
+
+} // namespace ui

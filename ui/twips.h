@@ -1,0 +1,28 @@
+#pragma once
+
+// The windows are laid out in twips (1/1440 inch). Fifteen twips make one
+// device-independent pixel; Qt scales those to the screen itself, so nothing
+// here looks at the screen's resolution.
+
+// Qt
+#include <QRect>
+
+namespace ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Rounds to the nearest pixel, halves away from zero.
+constexpr int twipsToPixels(int twips)
+{
+    return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+constexpr QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+static_assert(twipsToPixels(10560) == 704 && twipsToPixels(3600) == 240);
+static_assert(twipsToPixels(-30) == -2);
+
+} // namespace ui
