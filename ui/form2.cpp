@@ -327,7 +327,7 @@ void Form2::showPanel(int n, const savestate::PanelValues &values)
     }
     p.storedClassCode = values.storedClassCode;
     for (const savestate::StatInfo &info : savestate::kStats)
-        p.field(info.stat)->setText(QString::fromStdString(values.text(info.stat)));
+        TypingLimit::setText(p.field(info.stat), QString::fromStdString(values.text(info.stat)));
 }
 
 savestate::PanelValues Form2::panelValues(int n) const

@@ -8,24 +8,25 @@
 
 namespace ui {
 
-TypingLimit::TypingLimit(int limit, QLineEdit *field) : QValidator(field), m_limit(limit)
+TypingLimit::TypingLimit(int limit, QLineEdit *field) : QObject(field), m_limit(limit), m_field(field)
 {
-    // setText() bypasses the validator, so a loaded text is never cut; the
-    // ceiling follows every change, so the user can shrink it and not regrow it.
-    connect(field, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_ceiling = characterCount(text); });
-    m_ceiling = characterCount(field->text());
-    field->setValidator(this);
+    // QLineEdit's own maximum length holds for typing and pasting, and cuts
+    // a paste to fit; it follows the text, so it never drops below what the
+    // field holds and shrinks as the user shortens a long loaded value.
+    connect(field, &QLineEdit::textChanged, this, &TypingLimit::follow);
+    follow(field->text());
 }
 
-int TypingLimit::characterCount(const QString &text)
+void TypingLimit::follow(const QString &text)
 {
-    return static_cast<int>(text.toUcs4().size());
+    m_field->setMaxLength(std::max(m_limit, static_cast<int>(text.size())));
 }
 
-QValidator::State TypingLimit::validate(QString &input, int &) const
+void TypingLimit::setText(QLineEdit *field, const QString &text)
 {
-    return characterCount(input) <= std::max(m_limit, m_ceiling) ? Acceptable : Invalid;
+    // Raise the ceiling first: setText() would cut the text to it.
+    field->setMaxLength(std::max(field->maxLength(), static_cast<int>(text.size())));
+    field->setText(text);
 }
 
 } // namespace ui

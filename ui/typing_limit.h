@@ -1,30 +1,30 @@
 #pragma once
 
 // Qt
-#include <QValidator>
+#include <QObject>
 
 class QLineEdit;
 
 namespace ui {
 
-// Limits what the user types or pastes into a field to `limit` characters,
-// while a longer text the program puts there (a loaded level of 255 in a
-// two-character field) stays whole: the user can shorten such a text but
-// never lengthen it. QLineEdit::setMaxLength would cut the loaded text.
-class TypingLimit : public QValidator {
+// Limits what the user types or pastes into a field to `limit` characters (a
+// longer paste is cut to fit), while a longer text the program puts there
+// with setText() (a loaded level of 255 in a two-character field) stays whole:
+// the user can shorten such a text but never lengthen it.
+class TypingLimit : public QObject {
     Q_OBJECT
 public:
-    // Installs itself on `field`.
+    // Takes charge of `field`'s maximum length.
     TypingLimit(int limit, QLineEdit *field);
 
-    State validate(QString &input, int &pos) const override;
-
-    // Characters, not UTF-16 units: an emoji counts as one.
-    static int characterCount(const QString &text);
+    // Puts `text` into a field whole, whatever its limit.
+    static void setText(QLineEdit *field, const QString &text);
 
 private:
+    void follow(const QString &text);
+
     int m_limit;
-    int m_ceiling = 0;  // the length of the field's text, whoever set it
+    QLineEdit *m_field;
 };
 
 } // namespace ui
