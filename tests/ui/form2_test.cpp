@@ -1,12 +1,20 @@
-// The main window, driven on real widgets offscreen.
+// The main window, driven on real widgets offscreen: its start state, open,
+// save, the maximums, the failures and the keyboard.
+
+// Std
+#include <memory>
 
 // Qt
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 // Project
@@ -14,30 +22,536 @@
 #include "modal_boxes.h"
 #include "ui/form2.h"
 #include "ui/look.h"
+#include "ui/messages.h"
 
 using namespace testing_support;
+
+namespace {
+
+// Record start of character n, as a 0-based offset.
+std::size_t recordOffset(int n) { return 0xB95 + 88 * std::size_t(n - 1); }
+
+// A ramp file with a party a player could have: long values, a class code
+// without a name, a negative HP.
+Bytes partyImage()
+{
+    Bytes image = ramp();
+    // Character 1: Fighter, level 255, HP -1000, strength 1 to luck 5.
+    patch(image, recordOffset(1), {0});
+    patch(image, recordOffset(1) + 3, {255});
+    patch(image, recordOffset(1) + 10, {0x18, 0xFC});
+    patch(image, recordOffset(1) + 12, {1, 2, 3, 4, 5});
+    // Character 2: Ninja, level 10, HP 10000.
+    patch(image, recordOffset(2), {9});
+    patch(image, recordOffset(2) + 3, {10});
+    patch(image, recordOffset(2) + 10, {0x10, 0x27});
+    // Character 3: class code 7, which has no name.
+    patch(image, recordOffset(3), {7});
+    // Character 4: Black Wizard, HP -1.
+    patch(image, recordOffset(4), {13});
+    patch(image, recordOffset(4) + 10, {0xFF, 0xFF});
+    return image;
+}
+
+// What a save of unchanged panels does to a file: both HP fields hold the HP.
+Bytes afterUnchangedSave(const Bytes &image)
+{
+    Bytes expected = image;
+    for (int n = 1; n <= 4; ++n)
+        patch(expected, recordOffset(n) + 8, {image[recordOffset(n) + 10], image[recordOffset(n) + 11]});
+    return expected;
+}
+
+// The main window on a file of its own, shown, with the open-file dialog
+// answered by the test.
+struct Harness {
+    explicit Harness(const Bytes &bytes = partyImage(), savestate::SaveState::Opener opener = savestate::openFileForEditing)
+        : window(std::move(opener))
+    {
+        path = dir.file("party.wss");
+        writeFile(path, bytes);
+        window.setPathAsker([this](QWidget *) -> std::optional<QString> {
+            ++asked;
+            return answer;
+        });
+        answer = QString::fromStdString(path);
+        window.show();
+        window.activateWindow();
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name)
+    {
+        return window.findChild<T *>(name);
+    }
+    QLineEdit *field(int n, const char *suffix) { return find<QLineEdit>(QStringLiteral("C%1%2").arg(n).arg(QLatin1String(suffix))); }
+
+    std::vector<BoxSeen> open()
+    {
+        return boxes.run([this] { window.OpenSS(); });
+    }
+    std::vector<BoxSeen> click(const QString &button)
+    {
+        return boxes.run([this, button] { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); });
+    }
+    std::vector<BoxSeen> keys(QWidget *target, QKeySequence chord)
+    {
+        return boxes.run([target, chord] { QTest::keySequence(target, chord); });
+    }
+    Bytes bytes() const { return readFile(path); }
+
+    TempDir dir;
+    std::string path;
+    std::optional<QString> answer;
+    int asked = 0;
+    ModalBoxes boxes;
+    ui::Form2 window;
+};
+
+// Every control EnableFeatures unlocks, in its order.
+QStringList unlockedNames()
+{
+    QStringList names;
+    for (int n = 1; n <= 4; ++n)
+        names << QStringLiteral("C%1ExpMAX").arg(n) << QStringLiteral("C%1MagicE").arg(n);
+    for (int n = 1; n <= 4; ++n) {
+        for (const char *suffix : {"LvlTXT", "HPTXT", "StrTXT", "AgilTXT", "VitTXT", "IntTXT", "LuckTXT", "Class"})
+            names << QStringLiteral("C%1%2").arg(n).arg(QLatin1String(suffix));
+    }
+    names << QStringLiteral("MaxGPCMD") << QStringLiteral("MaxStepsCMD") << QStringLiteral("Save");
+    return names;
+}
+
+// The controls Tab can reach, in Tab order, from the first one on.
+QStringList focusChain(QWidget *window, QWidget *first)
+{
+    QStringList names;
+    QWidget *w = first;
+    do {
+        if (w->isEnabled() && w->isVisibleTo(window) && (w->focusPolicy() & Qt::TabFocus))
+            names << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first && names.size() < 200);
+    return names;
+}
+
+void expectConfirmation(const std::vector<BoxSeen> &seen, const QString &text)
+{
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, text);
+    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].icon, QMessageBox::Information);
+    QCOMPARE(seen[0].buttons.size(), 1);
+}
+
+void expectWarning(const std::vector<BoxSeen> &seen, const QStringList &words)
+{
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].icon, QMessageBox::Warning);
+    for (const QString &word : words)
+        QVERIFY2(seen[0].text.contains(word), qPrintable(seen[0].text + " lacks " + word));
+}
+
+} // namespace
 
 class Form2Test : public QObject {
     Q_OBJECT
 private slots:
     void startState();
+    void geometry_data();
+    void geometry();
+    void openFillsThePanelsAndUnlocks();
+    void editAndSave();
+    void maximums_data();
+    void maximums();
+    void outOfRangeWritesNothingAndFocusesTheField();
+    void failedOpenSaysWhyAndWritesStayRefused();
+    void failedWriteSaysWhyAndChangesNothing();
+    void cancelChangesNothing();
+    void unknownClassCodeSurvivesUnlessPicked();
+    void shortcutsInsideATextField_data();
+    void shortcutsInsideATextField();
+    void typingLimits_data();
+    void typingLimits();
+    void closingEndsWithoutAQuestion();
 };
 
 void Form2Test::startState()
 {
-    ui::Form2 window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Velmora WSC Save State Editor"));
+    Harness h;
+    QCOMPARE(h.window.windowTitle(), QStringLiteral("Velmora WSC Save State Editor"));
+    QVERIFY(!(h.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(h.window.centralWidget()->size(), QSize(704, 240));
+    QCOMPARE(h.window.minimumSize(), h.window.maximumSize());
+
     for (int n = 1; n <= 4; ++n) {
-        auto *list = window.findChild<QComboBox *>(QStringLiteral("C%1Class").arg(n));
-        QVERIFY(list);
+        auto *list = h.find<QComboBox>(QStringLiteral("C%1Class").arg(n));
         QCOMPARE(list->count(), 12);
+        QCOMPARE(list->itemText(6), QStringLiteral("Knight"));
         QCOMPARE(list->currentText(), QStringLiteral("Fighter"));
-        QVERIFY(!list->isEnabled());
+        QVERIFY(!list->isEditable());
     }
-    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("OpenCMD"))->isEnabled());
-    QVERIFY(!window.findChild<QAction *>(QStringLiteral("mnuSave"))->isEnabled());
+    for (const QString &name : unlockedNames()) {
+        QWidget *w = h.find(name);
+        QVERIFY2(w, qPrintable(name));
+        QVERIFY2(!w->isEnabled(), qPrintable(name));
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            QVERIFY(edit->text().isEmpty());
+    }
+    QCOMPARE(focusChain(&h.window, h.find(QStringLiteral("OpenCMD"))), QStringList{QStringLiteral("OpenCMD")});
+
+    QVERIFY(!h.find<QAction>(QStringLiteral("mnuSave"))->isEnabled());
+    for (const char *enabled : {"mnuOpen", "mnuExit", "muAbout", "mnuInfo"})
+        QVERIFY(h.find<QAction>(QLatin1String(enabled))->isEnabled());
+    auto *options = h.find<QMenu>(QStringLiteral("mnuOptions"));
+    QVERIFY(!options->menuAction()->isEnabled());
+    QVERIFY(options->actions().isEmpty());
+
+    // The selected character starts at 1, out of the user's sight and reach.
+    QCOMPARE(h.window.selectedCharacter(), 1);
+    auto *option = h.find<QRadioButton>(QStringLiteral("C1"));
+    QVERIFY(option->isChecked());
+    QVERIFY(!option->isEnabled());
+    QVERIFY(!h.window.centralWidget()->rect().intersects(h.find(QStringLiteral("Frame1"))->geometry()));
+
+    // Ctrl+S does nothing before a file is open.
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    QCOMPARE(h.keys(&h.window, QKeySequence(Qt::CTRL | Qt::Key_S)).size(), std::size_t(0));
+    QCOMPARE(h.bytes(), partyImage());
+}
+
+void Form2Test::geometry_data()
+{
+    // Pixels in the client area at 96 dots per inch, worked out by hand
+    // from the twips of the window's design.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("C2LvlTXT") << "C2LvlTXT" << QRect(256, 152, 40, 19);
+    QTest::newRow("Frame2") << "Frame2" << QRect(8, 0, 167, 209);
+    QTest::newRow("Frame6") << "Frame6" << QRect(530, 0, 167, 209);
+    QTest::newRow("C1Class") << "C1Class" << QRect(82, 10, 89, 21);
+    QTest::newRow("C1ClassLabel") << "C1ClassLabel" << QRect(16, 12, 67, 15);
+    QTest::newRow("C2ClassLabel") << "C2ClassLabel" << QRect(188, 12, 67, 15);
+    QTest::newRow("C3HPTXT") << "C3HPTXT" << QRect(430, 32, 40, 19);
+    QTest::newRow("C3ExpMAX") << "C3ExpMAX" << QRect(430, 172, 87, 15);
+    QTest::newRow("C4MagicE") << "C4MagicE" << QRect(604, 188, 87, 17);
+    QTest::newRow("Label10") << "Label10" << QRect(8, 214, 160, 13);
+    QTest::newRow("MaxStepsCMD") << "MaxStepsCMD" << QRect(400, 216, 75, 17);
+    QTest::newRow("Save") << "Save" << QRect(622, 216, 75, 17);
+    QTest::newRow("Frame1") << "Frame1" << QRect(218, 286, 87, 73);
+    QTest::newRow("C3") << "C3" << QRect(224, 326, 77, 13);
+}
+
+void Form2Test::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    Harness h;
+    QWidget *w = h.find(name);
+    QVERIFY(w);
+    const QPoint topLeft = w->mapTo(h.window.centralWidget(), QPoint(0, 0));
+    QCOMPARE(QRect(topLeft, w->size()), pixels);
+}
+
+void Form2Test::openFillsThePanelsAndUnlocks()
+{
+    Harness h;
+    QCOMPARE(h.open().size(), std::size_t(0));
+    QCOMPARE(h.asked, 1);
+
+    const struct {
+        int n;
+        const char *classText;
+        const char *level, *hp, *strength, *luck;
+    } rows[] = {
+        {1, "Fighter", "255", "-1000", "1", "5"},
+        {2, "Ninja", "10", "10000", nullptr, nullptr},
+        {3, "Fighter", nullptr, nullptr, nullptr, nullptr},  // code 7: the selection stays
+        {4, "Black Wizard", nullptr, "-1", nullptr, nullptr},
+    };
+    for (const auto &row : rows) {
+        QCOMPARE(h.find<QComboBox>(QStringLiteral("C%1Class").arg(row.n))->currentText(), QLatin1String(row.classText));
+        if (row.level)
+            QCOMPARE(h.field(row.n, "LvlTXT")->text(), QLatin1String(row.level));
+        if (row.hp)
+            QCOMPARE(h.field(row.n, "HPTXT")->text(), QLatin1String(row.hp));
+        if (row.strength)
+            QCOMPARE(h.field(row.n, "StrTXT")->text(), QLatin1String(row.strength));
+        if (row.luck)
+            QCOMPARE(h.field(row.n, "LuckTXT")->text(), QLatin1String(row.luck));
+    }
+    // The other fields show the ramp's bytes as decimal texts.
+    QCOMPARE(h.field(2, "StrTXT")->text(), QString::number(rampByte(recordOffset(2) + 12)));
+    QCOMPARE(h.field(3, "VitTXT")->text(), QString::number(rampByte(recordOffset(3) + 15)));
+
+    for (const QString &name : unlockedNames())
+        QVERIFY2(h.find(name)->isEnabled(), qPrintable(name));
+    QVERIFY(h.find<QAction>(QStringLiteral("mnuSave"))->isEnabled());
+    QVERIFY(!h.find<QMenu>(QStringLiteral("mnuOptions"))->menuAction()->isEnabled());
+
+    const QStringList expectedOrder = QStringList{
+        "C1HPTXT",   "C1StrTXT",  "C1AgilTXT", "C1IntTXT",  "C1VitTXT",  "C1LuckTXT", "C1Class",   "C1ExpMAX",  "C1LvlTXT",
+        "C2LvlTXT",  "C2ExpMAX",  "C2Class",   "C2LuckTXT", "C2VitTXT",  "C2IntTXT",  "C2AgilTXT", "C2StrTXT",  "C2HPTXT",
+        "C3LvlTXT",  "C3ExpMAX",  "C3Class",   "C3LuckTXT", "C3VitTXT",  "C3IntTXT",  "C3AgilTXT", "C3StrTXT",  "C3HPTXT",
+        "C4LvlTXT",  "C4ExpMAX",  "C4Class",   "C4LuckTXT", "C4VitTXT",  "C4IntTXT",  "C4AgilTXT", "C4StrTXT",  "C4HPTXT",
+        "C1MagicE",  "C2MagicE",  "C3MagicE",  "C4MagicE",  "Save",      "OpenCMD",   "MaxGPCMD",  "MaxStepsCMD",
+    };
+    QCOMPARE(focusChain(&h.window, h.field(1, "HPTXT")), expectedOrder);
+
+    // Opening the same file again reads it again: edits not saved are lost.
+    h.field(1, "LvlTXT")->setText(QStringLiteral("7"));
+    QCOMPARE(h.open().size(), std::size_t(0));
+    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("255"));
+}
+
+void Form2Test::editAndSave()
+{
+    Harness h;
+    h.open();
+    QLineEdit *level = h.field(2, "LvlTXT");
+    level->selectAll();
+    QTest::keyClicks(level, QStringLiteral("20"));
+    QLineEdit *hp = h.field(4, "HPTXT");
+    hp->selectAll();
+    QTest::keyClicks(hp, QStringLiteral("-5"));
+    auto *knight = h.find<QComboBox>(QStringLiteral("C2Class"));
+    knight->setCurrentIndex(6);
+    emit knight->activated(6);  // what a pick by the user sends
+
+    const auto seen = h.click(QStringLiteral("Save"));
+    expectConfirmation(seen, QStringLiteral("Saved"));
+
+    // The long values 255 and -1000 went back unchanged; only the edits and
+    // the second HP copies differ.
+    Bytes expected = afterUnchangedSave(partyImage());
+    patch(expected, 0xBF0, {20});        // character 2's level
+    patch(expected, 0xBED, {8});         // character 2 is a Knight now
+    patch(expected, 0xCA5, {0xFB, 0xFF, 0xFB, 0xFF});  // character 4's HP fields: -5
+    QCOMPARE(h.bytes(), expected);
+    // Gold and steps are untouched by a save.
+    const Bytes saved = h.bytes();
+    const Bytes original = partyImage();
+    QCOMPARE(Bytes(saved.begin() + 0xB77, saved.begin() + 0xB7E), Bytes(original.begin() + 0xB77, original.begin() + 0xB7E));
+
+    // File > Save runs the same save.
+    expectConfirmation(h.boxes.run([&h] { h.find<QAction>(QStringLiteral("mnuSave"))->trigger(); }), QStringLiteral("Saved"));
+    QCOMPARE(h.bytes(), expected);
+}
+
+void Form2Test::maximums_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString experience = QStringLiteral(
+        "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
+    QTest::newRow("gold") << "MaxGPCMD" << "Saved GP @ 983039" << 0xB77 << QByteArray("\xFF\xFF\x0E", 3);
+    QTest::newRow("steps") << "MaxStepsCMD" << "Saved Steps @ 9961471" << 0xB7B << QByteArray("\xFF\xFF\x97", 3);
+    QTest::newRow("experience 1") << "C1ExpMAX" << experience << 0xB99 << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("experience 3") << "C3ExpMAX" << experience << 0xC49 << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("experience 4") << "C4ExpMAX" << experience << 0xCA1 << QByteArray("\xFF\xFF\xFF", 3);
+}
+
+void Form2Test::maximums()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, confirmation);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    Harness h;
+    h.open();
+    h.field(1, "LvlTXT")->setText(QStringLiteral("3"));  // an edit that a maximum must not save
+
+    Bytes expected = partyImage();
+    patch(expected, std::size_t(offset), Bytes(bytes.begin(), bytes.end()));
+    for (int run = 0; run < 2; ++run) {
+        expectConfirmation(h.click(button), confirmation);
+        QCOMPARE(h.bytes(), expected);
+    }
+    // No field of the window changed.
+    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("3"));
+    QCOMPARE(h.field(1, "HPTXT")->text(), QStringLiteral("-1000"));
+}
+
+void Form2Test::outOfRangeWritesNothingAndFocusesTheField()
+{
+    Harness h;
+    h.open();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    h.field(1, "LvlTXT")->setText(QStringLiteral("1"));  // character 1 has an edit too
+    h.field(3, "StrTXT")->setText(QStringLiteral("-1"));
+
+    const auto seen = h.click(QStringLiteral("Save"));
+    expectWarning(seen, {QStringLiteral("Character 3"), QStringLiteral("Strength"), QStringLiteral("\"-1\""),
+                         QStringLiteral("0 to 255")});
+    QCOMPARE(h.bytes(), partyImage());
+    QCOMPARE(h.window.focusWidget(), h.field(3, "StrTXT"));
+    QCOMPARE(h.field(3, "StrTXT")->selectedText(), QStringLiteral("-1"));
+}
+
+void Form2Test::failedOpenSaysWhyAndWritesStayRefused()
+{
+    Harness h;
+    h.open();
+    const std::string folder = h.dir.file("a-folder");
+    QDir().mkpath(QString::fromStdString(folder));
+    h.answer = QString::fromStdString(folder);
+    expectWarning(h.open(), {QString::fromStdString(folder), QStringLiteral("folder")});
+    // The panels keep what they showed and stay unlocked, but no file is open.
+    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("255"));
+    QVERIFY(h.find(QStringLiteral("Save"))->isEnabled());
+    QVERIFY(!h.window.saveState().isOpen());
+
+    for (const char *button : {"Save", "MaxGPCMD", "MaxStepsCMD", "C2ExpMAX"})
+        expectWarning(h.click(QLatin1String(button)), {QStringLiteral("No save state is open"), QStringLiteral("Open")});
+    QCOMPARE(h.bytes(), partyImage());
+}
+
+void Form2Test::failedWriteSaysWhyAndChangesNothing()
+{
+    for (const char *button : {"Save", "MaxGPCMD", "C4ExpMAX"}) {
+        auto faults = std::make_shared<Faults>();
+        faults->failingWrite = 2;
+        Harness h(partyImage(), faultyOpener(faults));
+        h.open();
+        h.field(2, "LvlTXT")->setText(QStringLiteral("20"));
+        expectWarning(h.click(QLatin1String(button)), {QString::fromStdString(h.path), QStringLiteral("No space left on device")});
+        QCOMPARE(h.bytes(), partyImage());
+    }
+}
+
+void Form2Test::cancelChangesNothing()
+{
+    Harness h;
+    h.answer.reset();
+    QCOMPARE(h.open().size(), std::size_t(0));
+    QVERIFY(!h.window.saveState().isOpen());
+    QVERIFY(!h.find(QStringLiteral("Save"))->isEnabled());
+
+    h.answer = QString::fromStdString(h.path);
+    h.open();
+    h.field(1, "LvlTXT")->setText(QStringLiteral("9"));
+    h.answer.reset();
+    QCOMPARE(h.open().size(), std::size_t(0));
+    QVERIFY(h.window.saveState().isOpen());
+    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("9"));  // not read again
+}
+
+void Form2Test::unknownClassCodeSurvivesUnlessPicked()
+{
+    Harness h;
+    h.open();
+    auto *list = h.find<QComboBox>(QStringLiteral("C3Class"));
+    QCOMPARE(list->toolTip(),
+             QStringLiteral("This file holds class code 7, which has no name here. Saving keeps it unless you pick a class."));
+    h.click(QStringLiteral("Save"));
+    QCOMPARE(h.bytes()[recordOffset(3)], std::uint8_t{7});
+
+    // A pick by the user wins, even of the entry already shown.
+    emit list->activated(0);
+    QVERIFY(list->toolTip().isEmpty());
+    h.click(QStringLiteral("Save"));
+    QCOMPARE(h.bytes()[recordOffset(3)], std::uint8_t{0});
+}
+
+void Form2Test::shortcutsInsideATextField_data()
+{
+    QTest::addColumn<QKeySequence>("chord");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Ctrl+S saves") << QKeySequence(Qt::CTRL | Qt::Key_S) << "saved";
+    QTest::newRow("Ctrl+O opens") << QKeySequence(Qt::CTRL | Qt::Key_O) << "asked";
+    QTest::newRow("Ctrl+X exits") << QKeySequence(Qt::CTRL | Qt::Key_X) << "closed";
+}
+
+void Form2Test::shortcutsInsideATextField()
+{
+    QFETCH(QKeySequence, chord);
+    QFETCH(QString, outcome);
+    Harness h;
+    h.open();
+    QVERIFY(QTest::qWaitForWindowActive(&h.window));
+    QLineEdit *field = h.field(2, "StrTXT");
+    field->setText(QStringLiteral("42"));
+    field->setFocus();
+    field->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("the clipboard's own text"));
+    const int askedBefore = h.asked;
+
+    const auto seen = h.keys(field, chord);
+
+    QCOMPARE(field->text(), outcome == "asked" ? QString::number(rampByte(recordOffset(2) + 12)) : QStringLiteral("42"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("the clipboard's own text"));
+    if (outcome == "saved") {
+        expectConfirmation(seen, QStringLiteral("Saved"));
+        QCOMPARE(h.bytes()[recordOffset(2) + 12], std::uint8_t{42});
+    } else if (outcome == "asked") {
+        QCOMPARE(h.asked, askedBefore + 1);
+    } else {
+        QVERIFY(seen.empty());
+        QVERIFY(!h.window.isVisible());
+        QVERIFY(!h.window.saveState().isOpen());
+        QCOMPARE(h.bytes(), partyImage());
+    }
+}
+
+void Form2Test::typingLimits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");  // text put there by a load
+    QTest::addColumn<QString>("typed");   // typed at the end, or pasted when it starts with "paste:"
+    QTest::addColumn<QString>("after");
+    QTest::newRow("HP takes three") << "C1HPTXT" << "" << "1234" << "123";
+    QTest::newRow("level takes two") << "C1LvlTXT" << "" << "123" << "12";
+    QTest::newRow("letters count") << "C1StrTXT" << "" << "abc" << "ab";
+    QTest::newRow("a paste is cut to fit") << "C2LvlTXT" << "" << "paste:98765" << "98";
+    QTest::newRow("loaded 255 stays whole") << "C1LvlTXT" << "255" << "" << "255";
+    QTest::newRow("and takes no more") << "C1LvlTXT" << "255" << "1" << "255";
+    QTest::newRow("shortened, it cannot regrow") << "C1LvlTXT" << "255" << "\b5" << "25";
+    QTest::newRow("loaded -1000 takes no paste") << "C1HPTXT" << "-1000" << "paste:7" << "-1000";
+}
+
+void Form2Test::typingLimits()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    Harness h;
+    h.window.EnableFeatures();
+    auto *edit = h.find<QLineEdit>(field);
+    if (!before.isEmpty()) {
+        h.answer = QString::fromStdString(h.path);
+        h.open();
+        QCOMPARE(edit->text(), before);
+    }
+    edit->setFocus();
+    edit->end(false);
+    if (typed.startsWith(QStringLiteral("paste:"))) {
+        QApplication::clipboard()->setText(typed.mid(6));
+        edit->paste();
+    } else {
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\b'))
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(edit, QString(c));
+        }
+    }
+    QCOMPARE(edit->text(), after);
+}
+
+void Form2Test::closingEndsWithoutAQuestion()
+{
+    Harness h;
+    h.open();
+    h.field(1, "LvlTXT")->setText(QStringLiteral("3"));
+    const auto seen = h.boxes.run([&h] { h.window.close(); });
+    QVERIFY(seen.empty());
+    QVERIFY(!h.window.isVisible());
+    QVERIFY(!h.window.saveState().isOpen());
+    QCOMPARE(h.bytes(), partyImage());
 }
 
 int main(int argc, char **argv)
