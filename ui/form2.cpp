@@ -280,14 +280,18 @@ QStringList Form2::openFilters()
 
 QString Form2::preselectedFilter() { return openFilters().at(1); }
 
-std::optional<QString> Form2::askWithFileDialog(QWidget *parent)
+std::optional<QString> Form2::askWithFileDialog(QWidget *parent, bool nativeDialog)
 {
-    QString selected = preselectedFilter();
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                                      openFilters().join(QStringLiteral(";;")), &selected);
-    if (path.isEmpty())
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !nativeDialog);
+    dialog.setNameFilters(openFilters());
+    dialog.selectNameFilter(preselectedFilter());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return path;
+    return dialog.selectedFiles().constFirst();
 }
 
 void Form2::OpenSS()

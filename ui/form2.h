@@ -46,8 +46,9 @@ public:
     // The open-file dialog's filter list and the filter it preselects.
     static QStringList openFilters();
     static QString preselectedFilter();
-    // The dialog the program uses unless a test replaces it.
-    static std::optional<QString> askWithFileDialog(QWidget *parent);
+    // The dialog the program uses unless a test replaces it; `nativeDialog`
+    // false forces Qt's own dialog, which a test can drive.
+    static std::optional<QString> askWithFileDialog(QWidget *parent, bool nativeDialog = true);
 
     // The handlers, named after their control and event.
     void OpenSS();
@@ -98,7 +99,7 @@ private:
     bool runCommand(const std::function<savestate::Status()> &command, const QString &confirmation);
 
     savestate::SaveState m_state;
-    PathAsker m_askPath = askWithFileDialog;
+    PathAsker m_askPath = [](QWidget *parent) { return askWithFileDialog(parent); };
     std::array<CharacterPanel, savestate::kCharacterCount> m_panels;
     QPushButton *m_save = nullptr;
     QPushButton *m_open = nullptr;

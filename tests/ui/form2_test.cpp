@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -175,6 +176,7 @@ private slots:
     void typingLimits_data();
     void typingLimits();
     void closingEndsWithoutAQuestion();
+    void openFileDialog();
 };
 
 void Form2Test::startState()
@@ -552,6 +554,35 @@ void Form2Test::closingEndsWithoutAQuestion()
     QVERIFY(!h.window.isVisible());
     QVERIFY(!h.window.saveState().isOpen());
     QCOMPARE(h.bytes(), partyImage());
+}
+
+void Form2Test::openFileDialog()
+{
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.file("state"));  // a name without a dot
+    writeFile(path.toStdString(), ramp(16));
+    QStringList filters;
+    QString preselected;
+    QStringList listed;
+    ModalBoxes boxes;
+    std::optional<QString> chosen;
+    boxes.run([&] { chosen = ui::Form2::askWithFileDialog(nullptr, false); },
+              [&](QWidget *box) {
+                  auto *dialog = qobject_cast<QFileDialog *>(box);
+                  QVERIFY(dialog);
+                  QCOMPARE(dialog->objectName(), QStringLiteral("CommonDialog1"));
+                  filters = dialog->nameFilters();
+                  preselected = dialog->selectedNameFilter();
+                  dialog->selectFile(path);
+                  static_cast<QDialog *>(dialog)->accept();  // as the Open button does
+              });
+    QCOMPARE(filters, (QStringList{QStringLiteral("All Files (*)"), QStringLiteral("WSC Save State (*.wss)")}));
+    QCOMPARE(preselected, QStringLiteral("WSC Save State (*.wss)"));
+    QCOMPARE(chosen, std::optional<QString>(path));
+
+    // Cancelling gives no path.
+    boxes.run([&] { chosen = ui::Form2::askWithFileDialog(nullptr, false); });
+    QVERIFY(!chosen);
 }
 
 int main(int argc, char **argv)
