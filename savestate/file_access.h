@@ -5,6 +5,7 @@
 // double that fails on purpose) can stand in for these.
 
 // Std
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,22 @@ struct IoResult {
     int error = 0;
 };
 
+// Which file a path names and the state of its contents in time: enough to
+// tell that another program wrote or replaced the file since we last looked.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+
+    bool sameFile(const FileStamp &other) const { return device == other.device && inode == other.inode; }
+    friend bool operator==(const FileStamp &a, const FileStamp &b)
+    {
+        return a.sameFile(b) && a.size == b.size && a.modifiedNs == b.modifiedNs;
+    }
+    friend bool operator!=(const FileStamp &a, const FileStamp &b) { return !(a == b); }
+};
+
 class FileAccess {
 public:
     virtual ~FileAccess() = default;
@@ -35,7 +52,18 @@ public:
     virtual IoResult size() = 0;
     // Asks the system to put every written byte on the disk; 0 or an errno value.
     virtual int flush() = 0;
+    // The open file's stamp; 0 or an errno value. A file access that cannot
+    // tell (ENOTSUP) turns the changed-file check off.
+    virtual int stamp(FileStamp &out)
+    {
+        (void)out;
+        return ENOTSUP;
+    }
 };
+
+// The stamp of the file `path` names now (following links); 0 or an errno
+// value, ENOENT when the path names nothing.
+int stampOfPath(const std::string &path, FileStamp &out);
 
 // Opens `path` for reading and writing without truncating it; a missing file
 // is created empty. Anything but a regular file (a folder, a device, a pipe, a

@@ -14,6 +14,13 @@
 namespace savestate {
 namespace {
 
+FileStamp stampOf(const struct stat &st)
+{
+    return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::uint64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
 class PosixFileAccess final : public FileAccess {
 public:
     explicit PosixFileAccess(int fd) : m_fd(fd) {}
@@ -67,6 +74,15 @@ public:
 
     int flush() override { return ::fsync(m_fd) == 0 ? 0 : errno; }
 
+    int stamp(FileStamp &out) override
+    {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0)
+            return errno;
+        out = stampOf(st);
+        return 0;
+    }
+
 private:
     int m_fd;
 };
@@ -96,6 +112,15 @@ Error notASaveState(const std::string &path, const char *what)
 }
 
 } // namespace
+
+int stampOfPath(const std::string &path, FileStamp &out)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
+    out = stampOf(st);
+    return 0;
+}
 
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
 {

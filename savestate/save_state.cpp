@@ -2,6 +2,7 @@
 
 // Std
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace savestate {
@@ -18,6 +19,7 @@ Status SaveState::open(const std::string &path)
         return opened.error();
     m_file = std::move(opened).value();
     m_path = path;
+    takeStamp();
     return {};
 }
 
@@ -25,6 +27,40 @@ void SaveState::close()
 {
     m_file.reset();
     m_path.clear();
+    m_stamp.reset();
+}
+
+void SaveState::takeStamp()
+{
+    FileStamp stamp;
+    if (m_file && m_file->stamp(stamp) == 0)
+        m_stamp = stamp;
+    else
+        m_stamp.reset();
+}
+
+Result<DiskChange> SaveState::changeOnDisk() const
+{
+    if (!m_file || !m_stamp)
+        return DiskChange::None;
+    FileStamp now;
+    if (const int error = stampOfPath(m_path, now); error != 0) {
+        if (error == ENOENT)
+            return DiskChange::Gone;
+        return ioError("Could not check", error);
+    }
+    if (!now.sameFile(*m_stamp))
+        return DiskChange::Replaced;
+    return now == *m_stamp ? DiskChange::None : DiskChange::Modified;
+}
+
+Status SaveState::reopen()
+{
+    const std::string path = m_path;
+    FileStamp now;
+    if (const int error = stampOfPath(path, now); error != 0)
+        return Error{ErrorKind::CannotOpen, "Could not open \"" + path + "\" again: " + systemReason(error) + "."};
+    return open(path);
 }
 
 Error SaveState::ioError(const std::string &what, int error) const
@@ -124,6 +160,13 @@ Status SaveState::apply(const WriteList &writes)
         for (std::uint8_t b = 0; b < writes[i].width; ++b)
             before[i][b] = span.value()[writes[i].at.value - lowest.value + b];
     }
+
+    // Whatever happens from here, the file's modification time moves: what we
+    // leave is our own doing, not another program's.
+    struct StampOnExit {
+        SaveState &state;
+        ~StampOnExit() { state.takeStamp(); }
+    } stampOnExit{*this};
 
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const IoResult put = m_file->writeAt(writes[i].at.offset(), writes[i].bytes.data(), writes[i].width);

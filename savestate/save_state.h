@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ struct Write {
 // A command is the ordered list of writes it makes; apply() carries it out.
 using WriteList = std::vector<Write>;
 
+// What became of the open file on the disk since it was opened or since our
+// own last write.
+enum class DiskChange {
+    None,      // as we left it (or the file access cannot tell)
+    Modified,  // another program wrote it: its length or modification time differ
+    Replaced,  // the path now names another file (saved anew and renamed over it)
+    Gone,      // the path names no file any more
+};
+
 class SaveState {
 public:
     using Opener = std::function<Result<std::unique_ptr<FileAccess>>(const std::string &path)>;
@@ -65,6 +75,14 @@ public:
     Result<std::uint8_t> readU8(Position at) const;
     Result<std::int16_t> readS16le(Position at) const;
 
+    // Whether another program changed the file since it was opened or since
+    // our own last write. DiskChange::None when no file is open.
+    Result<DiskChange> changeOnDisk() const;
+    // Opens the same path again, keeping nothing of the file before; for a
+    // command that is to write into a file that was replaced. Refuses, without
+    // creating anything, when the path names no file any more.
+    Status reopen();
+
     // Carries out a command, all or nothing:
     // - refuses it when no file is open, or when any of its positions lies
     //   beyond the end of the file (a command never grows a file);
@@ -82,9 +100,13 @@ private:
     Status restore(const WriteList &writes, const std::vector<std::array<std::uint8_t, 2>> &before,
                    std::size_t count);
 
+    // Remembers the file's stamp as we leave it.
+    void takeStamp();
+
     Opener m_opener;
     std::unique_ptr<FileAccess> m_file;
     std::string m_path;
+    std::optional<FileStamp> m_stamp;  // empty when the file access cannot tell
 };
 
 } // namespace savestate

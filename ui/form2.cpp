@@ -7,6 +7,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFont>
@@ -111,6 +116,7 @@ Form2::Form2(savestate::SaveState::Opener opener, QWidget *parent)
     setTabOrder();
     // The menu bar sits above the client area; the window is exactly both.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
 
     Form_Load();
 }
@@ -294,14 +300,23 @@ std::optional<QString> Form2::askWithFileDialog(QWidget *parent, bool nativeDial
     return dialog.selectedFiles().constFirst();
 }
 
+const QString Form2::kChangedQuestion =
+    QStringLiteral("This file has changed since it was opened. Its party may differ from what you see.");
+const QString Form2::kWriteAnyway = QStringLiteral("&Write Anyway");
+const QString Form2::kReload = QStringLiteral("&Reload");
+
 void Form2::OpenSS()
 {
     const std::optional<QString> path = m_askPath(this);
-    if (!path)
-        return;  // cancelled: nothing changes
+    if (path)
+        openPath(*path);
+    // Cancelled: nothing changes.
+}
 
+void Form2::openPath(const QString &path)
+{
     m_state.close();
-    if (const savestate::Status opened = m_state.open(path->toStdString()); !opened) {
+    if (const savestate::Status opened = m_state.open(path.toStdString()); !opened) {
         reportFailure(opened.error());
         return;
     }
@@ -371,8 +386,51 @@ void Form2::EnableFeatures()
     m_save->setEnabled(true);
 }
 
+bool Form2::readyToWrite()
+{
+    const auto change = m_state.changeOnDisk();
+    if (!change) {
+        reportFailure(change.error());
+        return false;
+    }
+    if (*change == savestate::DiskChange::None)
+        return true;
+
+    QMessageBox box(QMessageBox::Warning, kAppTitle, kChangedQuestion, QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("changedFileBox"));
+    box.setInformativeText(QString::fromStdString(m_state.path()));
+    QPushButton *write = box.addButton(kWriteAnyway, QMessageBox::AcceptRole);
+    QPushButton *reload = box.addButton(kReload, QMessageBox::ResetRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+
+    if (box.clickedButton() == reload) {
+        // Reloading a file that is gone would create it empty; say so instead.
+        if (*change == savestate::DiskChange::Gone)
+            reportFailure(m_state.reopen().error());
+        else
+            openPath(QString::fromStdString(m_state.path()));
+        return false;
+    }
+    if (box.clickedButton() != write)
+        return false;
+    // A file saved anew under the same name is a different file: write into
+    // the one the player sees, not the old one we still hold.
+    if (*change == savestate::DiskChange::Replaced || *change == savestate::DiskChange::Gone) {
+        if (const savestate::Status reopened = m_state.reopen(); !reopened) {
+            reportFailure(reopened.error());
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Form2::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
 {
+    if (!readyToWrite())
+        return false;
     const savestate::Status done = command();
     if (!done) {
         reportFailure(done.error());
@@ -433,6 +491,41 @@ void Form2::mnuInfo_Click()
 }
 
 void Form2::mnuExit_Click() { close(); }
+
+namespace {
+
+// The one local file a drag carries, if it carries exactly one and nothing else.
+std::optional<QString> droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return std::nullopt;
+    const QString path = data->urls().constFirst().toLocalFile();
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+void Form2::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Several files, a folder or anything but a file is refused at once.
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Form2::dropEvent(QDropEvent *event)
+{
+    const std::optional<QString> path = droppedFile(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    openPath(*path);
+}
 
 void Form2::closeEvent(QCloseEvent *event)
 {

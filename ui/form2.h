@@ -50,6 +50,19 @@ public:
     // false forces Qt's own dialog, which a test can drive.
     static std::optional<QString> askWithFileDialog(QWidget *parent, bool nativeDialog = true);
 
+    // Opens `path` as the open save state and fills the panels: what Open
+    // does once it has a path, and what a file dropped on the window does.
+    void openPath(const QString &path);
+
+    // Before any command writes: when another program changed the file since
+    // it was opened or since our last write, asks whether to write anyway,
+    // reload the file or cancel. Returns whether the command may write.
+    bool readyToWrite();
+    // The question's text and buttons.
+    static const QString kChangedQuestion;
+    static const QString kWriteAnyway;
+    static const QString kReload;
+
     // The handlers, named after their control and event.
     void OpenSS();
     void Save_Click();
@@ -64,6 +77,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -94,8 +109,8 @@ private:
     void classPicked(int n);
     // Shows a command's failure, with the focus on the field it names.
     void reportFailure(const savestate::Error &error);
-    // Runs a command that writes; confirms it with `confirmation` unless empty.
-    // Returns whether it succeeded.
+    // Runs a command that writes, once readyToWrite() agrees; confirms it
+    // with `confirmation` unless empty. Returns whether it succeeded.
     bool runCommand(const std::function<savestate::Status()> &command, const QString &confirmation);
 
     savestate::SaveState m_state;

@@ -93,6 +93,7 @@ public:
     }
 
     savestate::IoResult size() override { return m_real->size(); }
+    int stamp(savestate::FileStamp &out) override { return m_real->stamp(out); }
 
     int flush() override
     {

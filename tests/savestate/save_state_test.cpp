@@ -4,8 +4,10 @@
 
 // System
 #include <sys/socket.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <ctime>
 #include <unistd.h>
 
 // Project
@@ -177,6 +179,68 @@ TEST(SaveState, ACommandNeverGrowsAShortFile)
     OpenedFile exact(ramp(3272));
     EXPECT_TRUE(exact.state().apply({Write::u8(Position{3272}, 0xEE)}));
     EXPECT_EQ(std::filesystem::file_size(exact.path()), 3272U);
+}
+
+// Another program may write or replace the file while the editor holds it.
+TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
+{
+    const auto touchLater = [](const std::string &path) {
+        // Coarse file-system clocks can give two quick writes one time; a
+        // program saving a new state comes seconds later.
+        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    const struct {
+        const char *what;
+        std::function<void(const OpenedFile &)> meanwhile;
+        DiskChange seen;
+    } rows[] = {
+        {"nothing", [](const OpenedFile &) {}, DiskChange::None},
+        {"rewritten in place",
+         [&](const OpenedFile &f) {
+             writeFile(f.path(), ramp(kRampSize));
+             touchLater(f.path());
+         },
+         DiskChange::Modified},
+        {"grown", [](const OpenedFile &f) { writeFile(f.path(), ramp(kRampSize + 1)); }, DiskChange::Modified},
+        {"replaced",
+         [](const OpenedFile &f) {
+             writeFile(f.path() + ".new", ramp());
+             std::filesystem::rename(f.path() + ".new", f.path());
+         },
+         DiskChange::Replaced},
+        {"deleted", [](const OpenedFile &f) { std::filesystem::remove(f.path()); }, DiskChange::Gone},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        OpenedFile file;
+        ASSERT_TRUE(file.state().writeU8(Position{3000}, 1));  // our own write is not a change
+        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
+        row.meanwhile(file);
+        EXPECT_EQ(*file.state().changeOnDisk(), row.seen);
+    }
+    SaveState none;
+    EXPECT_EQ(*none.changeOnDisk(), DiskChange::None);
+}
+
+TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
+{
+    OpenedFile file;
+    Bytes newer = ramp();
+    patch(newer, 0, {0xAA});
+    writeFile(file.path() + ".new", newer);
+    std::filesystem::rename(file.path() + ".new", file.path());
+    ASSERT_TRUE(file.state().reopen());
+    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
+    ASSERT_TRUE(file.state().writeU8(Position{2}, 0xBB));
+    patch(newer, 1, {0xBB});
+    EXPECT_EQ(file.bytes(), newer);
+
+    std::filesystem::remove(file.path());
+    const Status reopened = file.state().reopen();
+    ASSERT_FALSE(reopened);
+    EXPECT_NE(reopened.error().message.find("No such file or directory"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(file.path()));
 }
 
 } // namespace

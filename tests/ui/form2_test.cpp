@@ -2,13 +2,20 @@
 // save, the maximums, the failures and the keyboard.
 
 // Std
+#include <ctime>
 #include <memory>
+
+// System
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 // Qt
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +184,10 @@ private slots:
     void typingLimits();
     void closingEndsWithoutAQuestion();
     void openFileDialog();
+    void changedFileGuard_data();
+    void changedFileGuard();
+    void dropOneFileOpensIt();
+    void dropAnythingElseIsRefused();
 };
 
 void Form2Test::startState()
@@ -583,6 +594,156 @@ void Form2Test::openFileDialog()
     // Cancelling gives no path.
     boxes.run([&] { chosen = ui::Form2::askWithFileDialog(nullptr, false); });
     QVERIFY(!chosen);
+}
+
+void Form2Test::changedFileGuard_data()
+{
+    QTest::addColumn<QString>("change");  // what another program did meanwhile
+    QTest::addColumn<QString>("answer");
+    for (const char *change : {"rewritten", "replaced"}) {
+        for (const char *answer : {"write", "reload", "cancel"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(change, answer))) << change << answer;
+    }
+    QTest::newRow("deleted, write") << "deleted" << "write";
+    QTest::newRow("deleted, reload") << "deleted" << "reload";
+}
+
+void Form2Test::changedFileGuard()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, answer);
+    Harness h;
+    h.open();
+    h.field(1, "StrTXT")->setText(QStringLiteral("42"));  // an edit not saved yet
+
+    // The emulator saves a new state: character 1 is level 77 there.
+    Bytes newer = partyImage();
+    patch(newer, recordOffset(1) + 3, {77});
+    if (change == "deleted") {
+        QFile::remove(QString::fromStdString(h.path));
+    } else {
+        const std::string written = change == "replaced" ? h.path + ".new" : h.path;
+        writeFile(written, newer);
+        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, written.c_str(), times, 0), 0);
+        if (change == "replaced")  // saved anew, then renamed over the old file
+            QCOMPARE(::rename(written.c_str(), h.path.c_str()), 0);
+    }
+
+    const QString button = answer == "write" ? ui::Form2::kWriteAnyway
+                           : answer == "reload" ? ui::Form2::kReload
+                                                : QStringLiteral("Cancel");
+    const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
+                                  [&button](QWidget *box) {
+                                      auto *message = qobject_cast<QMessageBox *>(box);
+                                      if (message && box->objectName() == QStringLiteral("changedFileBox")) {
+                                          for (QAbstractButton *b : message->buttons()) {
+                                              if (QString(b->text()).remove(QLatin1Char('&')) == QString(button).remove(QLatin1Char('&')))
+                                                  b->click();
+                                          }
+                                          return;
+                                      }
+                                      pressDefault(box);
+                                  });
+    QVERIFY(!h.boxes.timedOut());
+    QVERIFY(!seen.empty());
+    QCOMPARE(seen[0].text, ui::Form2::kChangedQuestion);
+    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].buttons.size(), 3);
+
+    if (change == "deleted") {
+        // Neither writing nor reloading brings the file back: both say it is gone.
+        QCOMPARE(seen.size(), std::size_t(2));
+        QVERIFY(seen[1].text.contains(QStringLiteral("No such file or directory")));
+        QVERIFY(!QFile::exists(QString::fromStdString(h.path)));
+        return;
+    }
+    if (answer == "write") {
+        QCOMPARE(seen.size(), std::size_t(2));
+        QCOMPARE(seen[1].text, QStringLiteral("Saved"));
+        // The panels' values went into the file the player sees, over the new state.
+        Bytes expected = afterUnchangedSave(partyImage());
+        patch(expected, recordOffset(1) + 12, {42});
+        QCOMPARE(h.bytes(), expected);
+        // Our own write is not a change: the next save asks nothing.
+        QCOMPARE(h.click(QStringLiteral("Save")).size(), std::size_t(1));
+    } else if (answer == "reload") {
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(h.bytes(), newer);
+        QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("77"));
+        QCOMPARE(h.field(1, "StrTXT")->text(), QStringLiteral("1"));  // the edit is gone
+    } else {
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(h.bytes(), newer);
+        QCOMPARE(h.field(1, "StrTXT")->text(), QStringLiteral("42"));
+    }
+}
+
+namespace {
+
+void sendDrop(QWidget *target, QMimeData *data, bool *entered)
+{
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    *entered = enter.isAccepted();
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+} // namespace
+
+void Form2Test::dropOneFileOpensIt()
+{
+    Harness h;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(h.path))});
+    bool entered = false;
+    QCOMPARE(h.boxes.run([&] { sendDrop(&h.window, &data, &entered); }).size(), std::size_t(0));
+    QVERIFY(entered);
+    QCOMPARE(h.asked, 0);
+    QVERIFY(h.window.saveState().isOpen());
+    QCOMPARE(h.field(1, "HPTXT")->text(), QStringLiteral("-1000"));
+    for (const QString &name : unlockedNames())
+        QVERIFY2(h.find(name)->isEnabled(), qPrintable(name));
+
+    // A file that cannot be opened says why, as Open does.
+    Harness failing(partyImage(), [](const std::string &path) -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
+        return savestate::Error{savestate::ErrorKind::CannotOpen, "Could not open \"" + path + "\": Permission denied."};
+    });
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(failing.path))});
+    expectWarning(failing.boxes.run([&] { sendDrop(&failing.window, &data, &entered); }),
+                  {QString::fromStdString(failing.path), QStringLiteral("Permission denied")});
+}
+
+void Form2Test::dropAnythingElseIsRefused()
+{
+    Harness h;
+    h.open();
+    h.field(1, "LvlTXT")->setText(QStringLiteral("9"));
+    const QString other = QString::fromStdString(h.dir.file("other.wss"));
+    writeFile(other.toStdString(), ramp());
+    const QString folder = QString::fromStdString(h.dir.path());
+
+    const struct {
+        const char *what;
+        std::function<void(QMimeData &)> fill;
+    } rows[] = {
+        {"two files", [&](QMimeData &d) { d.setUrls({QUrl::fromLocalFile(other), QUrl::fromLocalFile(QString::fromStdString(h.path))}); }},
+        {"a folder", [&](QMimeData &d) { d.setUrls({QUrl::fromLocalFile(folder)}); }},
+        {"a web address", [](QMimeData &d) { d.setUrls({QUrl(QStringLiteral("https://example.org/state.wss"))}); }},
+        {"plain text", [&](QMimeData &d) { d.setText(other); }},
+        {"a file that does not exist", [&](QMimeData &d) { d.setUrls({QUrl::fromLocalFile(other + ".missing")}); }},
+    };
+    for (const auto &row : rows) {
+        QMimeData data;
+        row.fill(data);
+        bool entered = true;
+        QCOMPARE(h.boxes.run([&] { sendDrop(&h.window, &data, &entered); }).size(), std::size_t(0));
+        QVERIFY2(!entered, row.what);
+        QCOMPARE(h.window.saveState().path(), h.path);
+        QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("9"));
+    }
+    QVERIFY(!QFile::exists(other + ".missing"));
 }
 
 int main(int argc, char **argv)
