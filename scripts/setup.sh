@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev fonts-liberation2
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  dpkg-dev lintian desktop-file-utils appstream
+  xvfb xdotool xclip imagemagick x11-utils
 )
 
 missing=()
