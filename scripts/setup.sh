@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev
   dpkg-dev lintian desktop-file-utils appstream
   xvfb xdotool xclip imagemagick x11-utils
+  python3 python3-pyatspi at-spi2-core dbus
 )
 
 missing=()
