@@ -28,6 +28,7 @@
 // Project
 #include "savestate/classes.h"
 #include "savestate/maximums.h"
+#include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
@@ -195,11 +196,8 @@ void Form2::buildPanel(int n, QWidget *client)
 
 void Form2::buildCommandRow(QWidget *client)
 {
-    auto *credit = place(new QLabel(QStringLiteral("\u00A9 2026 VLM Save Editor"), client),
-                         QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
-    credit->setFont(verdana);
+    auto *credit = place(new QLabel(kCredit, client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
+    credit->setFont(creditFont());
 
     const auto button = [this, client](const char *caption, const char *name, int left, void (Form2::*handler)()) {
         auto *b = place(new QPushButton(QString::fromLatin1(caption), client), QString::fromLatin1(name),
