@@ -10,7 +10,8 @@ if ! command -v strace >/dev/null; then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends strace >/dev/null
 fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target savestate_bench savestate_syscalls
+cmake --build build-bench --parallel "$(nproc)" --target savestate_bench savestate_syscalls \
+  startup_probe floor_window velmora-save-editor
 
 echo "== Time"
 build-bench/bench/savestate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -34,3 +35,31 @@ for mode in load save; do
   fi
   rm -f "$trace"
 done
+
+echo
+echo "== Start-up and idle, on a private X server (medians of 11 runs, taken in turns)"
+n=90
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=":$n"
+until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+floor=$(mktemp); editor=$(mktemp)
+for i in $(seq 1 11); do
+  idle=0; [ "$i" = 1 ] && idle=10
+  build-bench/bench/startup_probe "Toolkit Floor" "$idle" build-bench/bench/floor_window >>"$floor" 2>/dev/null
+  build-bench/bench/startup_probe "Velmora WSC Save State Editor" "$idle" build-bench/ui/velmora-save-editor >>"$editor" 2>/dev/null
+done
+# The editor's splash waits one second on purpose; that second is not cost.
+python3 - "$floor" "$editor" <<'PY'
+import statistics, sys
+def load(path, subtract):
+    rows = [list(map(float, line.split())) for line in open(path) if line.strip()]
+    return (statistics.median(r[0] for r in rows) - subtract, statistics.median(r[1] for r in rows) / 1024, rows[0][2])
+floor, editor = load(sys.argv[1], 0), load(sys.argv[2], 1000)
+for name, (ms, mib, wake) in (("floor", floor), ("editor", editor)):
+    print(f"{name:<7} start-up {ms:6.1f} ms   peak memory {mib:5.1f} MiB   main-thread wake-ups while idle {wake:.2f}/s")
+print(f"editor / floor: start-up {editor[0] / floor[0]:.2f}x, peak memory {editor[1] / floor[1]:.2f}x (target: at most 1.2x)")
+PY
+rm -f "$floor" "$editor"
