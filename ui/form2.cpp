@@ -23,6 +23,7 @@
 // Project
 #include "savestate/classes.h"
 #include "savestate/maximums.h"
+#include "ui/form4.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
@@ -415,7 +416,8 @@ void Form2::ExpMAX_Click(int k)
 void Form2::MagicE_Click(int k)
 {
     panel(k).option->setChecked(true);
-    // The magic level editor window opens here.
+    Form4 editor(saveState(), selectedCharacter(), this);
+    editor.exec();
 }
 
 void Form2::muAbout_Click()
