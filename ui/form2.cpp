@@ -23,7 +23,9 @@
 // Project
 #include "savestate/classes.h"
 #include "savestate/maximums.h"
+#include "ui/credit.h"
 #include "ui/form4.h"
+#include "ui/frmabout.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
@@ -190,11 +192,8 @@ void Form2::buildPanel(int n, QWidget *client)
 
 void Form2::buildCommandRow(QWidget *client)
 {
-    auto *credit = place(new QLabel(QStringLiteral("\u00A9 2026 VLM Save Editor"), client),
-                         QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
-    credit->setFont(verdana);
+    auto *credit = place(new QLabel(kCreditLine, client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
+    credit->setFont(creditFont());
 
     const auto button = [this, client](const char *caption, const char *name, int left, void (Form2::*handler)()) {
         auto *b = place(new QPushButton(QString::fromLatin1(caption), client), QString::fromLatin1(name),
@@ -422,12 +421,14 @@ void Form2::MagicE_Click(int k)
 
 void Form2::muAbout_Click()
 {
-    // The About window opens here.
+    frmAbout about(this);
+    about.exec();
 }
 
 void Form2::mnuInfo_Click()
 {
-    // The Info window opens here.
+    frmAbout1 info(this);
+    info.exec();
 }
 
 void Form2::mnuExit_Click() { close(); }
