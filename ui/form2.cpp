@@ -28,7 +28,9 @@
 // Project
 #include "savestate/classes.h"
 #include "savestate/maximums.h"
-#include "ui/look.h"
+#include "ui/credit.h"
+#include "ui/form4.h"
+#include "ui/frmabout.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
@@ -83,14 +85,6 @@ const QString kExperienceConfirmation = QStringLiteral(
     "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
 
 QString controlName(int n, const char *suffix) { return QStringLiteral("C%1%2").arg(n).arg(QLatin1String(suffix)); }
-
-template <typename Widget>
-Widget *place(Widget *widget, const QString &name, const QRect &twips)
-{
-    widget->setObjectName(name);
-    widget->setGeometry(twips);
-    return widget;
-}
 
 } // namespace
 
@@ -154,14 +148,14 @@ void Form2::buildPanel(int n, QWidget *client)
 {
     CharacterPanel &p = panel(n);
     const int i = n - 1;
-    p.frame = place(new QGroupBox(client), QString::fromLatin1(kFrameNames[i]),
+    p.frame = placed(new QGroupBox(client), QString::fromLatin1(kFrameNames[i]),
                     twipsRect(kFrameLefts[i], kFrameTop, kFrameWidth, kFrameHeight));
     p.frame->setAccessibleName(QStringLiteral("Character %1").arg(n));
 
     for (const PanelRow &row : kRows) {
         const bool wideClassLabel = n == 1 && row.control == kRows[0].control;
         const bool narrowLabel = !wideClassLabel && (row.control == kRows[0].control || row.control == kRows[1].control);
-        auto *label = place(new QLabel(QString::fromLatin1(row.caption), p.frame),
+        auto *label = placed(new QLabel(QString::fromLatin1(row.caption), p.frame),
                             controlName(n, row.control) + QStringLiteral("Label"),
                             twipsRect(wideClassLabel ? 120 : kLabelLeft, row.labelTop,
                                       narrowLabel ? 1000 : kLabelWidth, kLabelHeight));
@@ -170,21 +164,21 @@ void Form2::buildPanel(int n, QWidget *client)
         const QRect geometry = twipsRect(kControlLeft, row.top, row.width, row.height);
         QWidget *control = nullptr;
         if (row.stat) {
-            auto *field = place(new QLineEdit(p.frame), name, geometry);
+            auto *field = placed(new QLineEdit(p.frame), name, geometry);
             new TypingLimit(row.typingLimit, field);
             field->installEventFilter(this);
             p.fields[static_cast<std::size_t>(*row.stat)] = field;
             control = field;
         } else if (row.control == kRows[0].control) {
-            p.classList = place(new QComboBox(p.frame), name, geometry);
+            p.classList = placed(new QComboBox(p.frame), name, geometry);
             connect(p.classList, &QComboBox::activated, this, [this, n] { classPicked(n); });
             control = p.classList;
         } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {
-            p.expMax = place(new QPushButton(QStringLiteral("&Max Experience"), p.frame), name, geometry);
+            p.expMax = placed(new QPushButton(QStringLiteral("&Max Experience"), p.frame), name, geometry);
             connect(p.expMax, &QPushButton::clicked, this, [this, n] { ExpMAX_Click(n); });
             control = p.expMax;
         } else {
-            p.magicEditor = place(new QPushButton(QStringLiteral("Magic Editor"), p.frame), name, geometry);
+            p.magicEditor = placed(new QPushButton(QStringLiteral("Magic Editor"), p.frame), name, geometry);
             connect(p.magicEditor, &QPushButton::clicked, this, [this, n] { MagicE_Click(n); });
             control = p.magicEditor;
         }
@@ -196,11 +190,11 @@ void Form2::buildPanel(int n, QWidget *client)
 
 void Form2::buildCommandRow(QWidget *client)
 {
-    auto *credit = place(new QLabel(kCredit, client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
+    auto *credit = placed(new QLabel(kCreditLine, client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
     credit->setFont(creditFont());
 
     const auto button = [this, client](const char *caption, const char *name, int left, void (Form2::*handler)()) {
-        auto *b = place(new QPushButton(QString::fromLatin1(caption), client), QString::fromLatin1(name),
+        auto *b = placed(new QPushButton(QString::fromLatin1(caption), client), QString::fromLatin1(name),
                         twipsRect(left, 3240, 1125, 255));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
@@ -222,9 +216,9 @@ void Form2::buildSelectedCharacterGroup(QWidget *client)
 {
     // Program state, not a control: the frame lies below the client area,
     // which cannot be enlarged, and its buttons never take input.
-    auto *frame = place(new QGroupBox(client), QStringLiteral("Frame1"), twipsRect(3270, 4290, 1305, 1095));
+    auto *frame = placed(new QGroupBox(client), QStringLiteral("Frame1"), twipsRect(3270, 4290, 1305, 1095));
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        auto *option = place(new QRadioButton(QStringLiteral("Character %1").arg(n), frame),
+        auto *option = placed(new QRadioButton(QStringLiteral("Character %1").arg(n), frame),
                              QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
         option->setEnabled(false);
         option->setChecked(n == 1);
@@ -384,15 +378,15 @@ void Form2::EnableFeatures()
     m_save->setEnabled(true);
 }
 
-bool Form2::readyToWrite()
+WriteCheck Form2::readyToWrite()
 {
     const auto change = m_state.changeOnDisk();
     if (!change) {
         reportFailure(change.error());
-        return false;
+        return WriteCheck::Cancelled;
     }
     if (*change == savestate::DiskChange::None)
-        return true;
+        return WriteCheck::Proceed;
 
     QMessageBox box(QMessageBox::Warning, kAppTitle, kChangedQuestion, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("changedFileBox"));
@@ -406,28 +400,29 @@ bool Form2::readyToWrite()
 
     if (box.clickedButton() == reload) {
         // Reloading a file that is gone would create it empty; say so instead.
-        if (*change == savestate::DiskChange::Gone)
+        if (*change == savestate::DiskChange::Gone) {
             reportFailure(m_state.reopen().error());
-        else
-            openPath(QString::fromStdString(m_state.path()));
-        return false;
+            return WriteCheck::Cancelled;
+        }
+        openPath(QString::fromStdString(m_state.path()));
+        return WriteCheck::Reloaded;
     }
     if (box.clickedButton() != write)
-        return false;
+        return WriteCheck::Cancelled;
     // A file saved anew under the same name is a different file: write into
     // the one the player sees, not the old one we still hold.
     if (*change == savestate::DiskChange::Replaced || *change == savestate::DiskChange::Gone) {
         if (const savestate::Status reopened = m_state.reopen(); !reopened) {
             reportFailure(reopened.error());
-            return false;
+            return WriteCheck::Cancelled;
         }
     }
-    return true;
+    return WriteCheck::Proceed;
 }
 
 bool Form2::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
 {
-    if (!readyToWrite())
+    if (readyToWrite() != WriteCheck::Proceed)
         return false;
     const savestate::Status done = command();
     if (!done) {
@@ -475,17 +470,21 @@ void Form2::ExpMAX_Click(int k)
 void Form2::MagicE_Click(int k)
 {
     panel(k).option->setChecked(true);
-    // The magic level editor window opens here.
+    Form4 editor(saveState(), selectedCharacter(), this);
+    editor.setWriteChecker([this] { return readyToWrite(); });
+    editor.exec();
 }
 
 void Form2::muAbout_Click()
 {
-    // The About window opens here.
+    frmAbout about(this);
+    about.exec();
 }
 
 void Form2::mnuInfo_Click()
 {
-    // The Info window opens here.
+    frmAbout1 info(this);
+    info.exec();
 }
 
 void Form2::mnuExit_Click() { close(); }

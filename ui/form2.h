@@ -12,6 +12,7 @@
 #include "savestate/character.h"
 #include "savestate/error.h"
 #include "savestate/save_state.h"
+#include "ui/write_check.h"
 
 class QAction;
 class QComboBox;
@@ -56,8 +57,8 @@ public:
 
     // Before any command writes: when another program changed the file since
     // it was opened or since our last write, asks whether to write anyway,
-    // reload the file or cancel. Returns whether the command may write.
-    bool readyToWrite();
+    // reload the file or cancel.
+    WriteCheck readyToWrite();
     // The question's text and buttons.
     static const QString kChangedQuestion;
     static const QString kWriteAnyway;

@@ -1,5 +1,8 @@
 #include "ui/look.h"
 
+// Project
+#include "ui/credit.h"
+
 // Qt
 #include <QApplication>
 #include <QFont>

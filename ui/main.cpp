@@ -2,7 +2,7 @@
 #include <QApplication>
 
 // Project
-#include "ui/form2.h"
+#include "ui/form1.h"
 #include "ui/look.h"
 
 int main(int argc, char **argv)
@@ -10,7 +10,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora WSC Save State Editor"));
     ui::applyProgramLook(app);
-    ui::Form2 window;
-    window.show();
+    // The splash shows the main window after a second and keeps it until the
+    // program ends.
+    ui::Form1 splash;
+    splash.show();
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 // Qt
 #include <QRect>
+#include <QString>
 
 namespace ui {
 
@@ -20,6 +21,15 @@ constexpr int twipsToPixels(int twips)
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+// Names a control and puts it at `geometry` (made with twipsRect).
+template <typename Widget>
+Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
 }
 
 static_assert(twipsToPixels(10560) == 704 && twipsToPixels(3600) == 240);

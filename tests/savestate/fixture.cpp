@@ -77,6 +77,8 @@ public:
 
     savestate::IoResult readAt(std::uint64_t offset, std::uint8_t *data, std::size_t size) override
     {
+        if (m_faults->failReads)
+            return savestate::IoResult{0, EIO};
         return m_real->readAt(offset, data, size);
     }
 

@@ -64,10 +64,11 @@ private:
 };
 
 // A file access that makes its n-th write (counted from 1) fail, or its flush,
-// and otherwise passes everything through to the real file.
+// or every read, and otherwise passes everything through to the real file.
 struct Faults {
     int failingWrite = 0;  // 0: no write fails
     bool failFlush = false;
+    bool failReads = false;
     int writes = 0;         // writes seen so far
 };
 

@@ -18,6 +18,8 @@
 
 // Project
 #include "ui/form2.h"
+#include "ui/form4.h"
+#include "ui/frmabout.h"
 #include "ui/look.h"
 
 namespace {
@@ -53,6 +55,8 @@ void checkLabel(const QLabel *label, QStringList &problems)
     const QRect room = label->contentsRect();
     const QFontMetrics metrics(label->font());
     const QString text = label->text();
+    if (text.isEmpty())
+        return;  // a picture
     if (label->wordWrap()) {
         const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), text);
         if (needed.height() > room.height() || needed.width() > room.width())
@@ -154,10 +158,16 @@ private slots:
 
 namespace {
 
-std::unique_ptr<QWidget> makeWindow(const QString &name)
+std::unique_ptr<QWidget> makeWindow(const QString &name, savestate::SaveState &state)
 {
     if (name == QLatin1String("Form2"))
         return std::make_unique<ui::Form2>();
+    if (name == QLatin1String("Form4"))
+        return std::make_unique<ui::Form4>(state, 1);
+    if (name == QLatin1String("frmAbout"))
+        return std::make_unique<ui::frmAbout>();
+    if (name == QLatin1String("frmAbout1"))
+        return std::make_unique<ui::frmAbout1>();
     return nullptr;
 }
 
@@ -166,14 +176,15 @@ std::unique_ptr<QWidget> makeWindow(const QString &name)
 void CaptionsFitTest::everyWindow_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"Form2"})
+    for (const char *name : {"Form2", "Form4", "frmAbout", "frmAbout1"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 void CaptionsFitTest::everyWindow()
 {
     QFETCH(QString, name);
-    std::unique_ptr<QWidget> window = makeWindow(name);
+    savestate::SaveState none;  // the magic level editor with nothing open: empty fields
+    std::unique_ptr<QWidget> window = makeWindow(name, none);
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -1,0 +1,18 @@
+#pragma once
+
+// The makers' credit line, shown at the foot of the main window and in the
+// About window: the same words in the same face in both places.
+
+// Qt
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+inline const QString kCreditLine = QStringLiteral("\u00A9 2026 VLM Save Editor");
+
+// Verdana 9.75 pt where Verdana exists; elsewhere Liberation Sans at that
+// size, as the system's own stand-in for Verdana is too wide for the box.
+QFont creditFont();
+
+} // namespace ui

@@ -1,0 +1,92 @@
+#include "ui/form1.h"
+
+// Std
+#include <chrono>
+
+// Qt
+#include <QCoreApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+// Project
+#include "ui/form2.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace ui {
+namespace {
+
+double steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      m_clock(steadySeconds),
+      m_pump([] { QCoreApplication::processEvents(); })
+{
+    loadPictures();
+    setObjectName(QStringLiteral("Form1"));
+    // Closing the splash must not end the program: the main window follows.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(twipsRect(0, 0, 3120, 2280).size());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(background);
+    setAutoFillBackground(true);
+    m_picture = QPixmap(QStringLiteral(":/splash.bmp"));
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(1);
+    connect(m_timer, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    m_timer->start();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Timer1_Timer()
+{
+    // Ticks keep falling due while TimeOut handles events: stopping the
+    // timer first, and the flag, keep them from starting this again.
+    if (m_started)
+        return;
+    m_started = true;
+    m_timer->stop();
+
+    TimeOut(1);
+    close();
+    if (!m_main)
+        m_main = std::make_unique<Form2>();
+    m_main->show();
+}
+
+void Form1::TimeOut(double HowLong)
+{
+    const double start = m_clock();
+    while (m_clock() - start < HowLong)
+        m_pump();
+}
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    // Unscaled from the top-left corner; the window cuts off the rest.
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    if (const QScreen *shown = screen()) {
+        QRect centred(QPoint(), size());
+        centred.moveCenter(shown->availableGeometry().center());
+        move(centred.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+
+// Qt
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+// What the About and Info windows share: a fixed dialog frame of 5730 × 3555
+// twips (title bar with a close box, no resizing) with the program's icon, a
+// picture `Image1` stretched to 64 × 64 pixels, the etched rule `Line1` (a
+// grey line with a white one a pixel below), and `cmdOK`, the default button,
+// so Enter closes the window. Labels wrap at word boundaries; CR LF in their
+// text starts a new line. Only OK takes the focus, and has it on opening.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    // OK: closes the window.
+    void cmdOK_Click();
+
+protected:
+    struct Frame {
+        QString caption;
+        QString picture;  // a resource path
+        QRect image;      // Image1, in twips
+        int ruleTop;      // the grey line's top, in twips
+        QRect ok;         // cmdOK, in twips
+        bool escCloses;   // whether OK is also the cancel button
+    };
+
+    HelpWindow(const Frame &frame, QWidget *parent);
+
+    // A word-wrapping label at `twips`; `black` fixes its text colour.
+    QLabel *addLabel(const QString &name, const QString &text, const QRect &twips, bool black = true);
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QPushButton *m_ok = nullptr;
+    bool m_escCloses = false;
+};
+
+// The About window: title, version, description with thanks to the beta
+// testers, the makers' credit and a disclaimer. Esc does not close it.
+class frmAbout : public HelpWindow {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget *parent = nullptr);
+
+private:
+    // Sets lblDescription and lblVersion.
+    void Form_Load();
+
+    QLabel *m_version = nullptr;
+    QLabel *m_description = nullptr;
+};
+
+// The Info window: a hint about the maximum-experience command and how to
+// carry an edited save state over to WSCamp. Esc closes it, like OK.
+class frmAbout1 : public HelpWindow {
+    Q_OBJECT
+public:
+    explicit frmAbout1(QWidget *parent = nullptr);
+
+private:
+    // Sets lblInfo.
+    void Form_Load();
+
+    QLabel *m_info = nullptr;
+};
+
+} // namespace ui
