@@ -8,7 +8,9 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velmora WSC Save State Editor"));
+    // The system gives a window without a caption (the splash) this name; it
+    // must not be the main window's caption.
+    QApplication::setApplicationName(QStringLiteral("velmora-save-editor"));
     ui::applyProgramLook(app);
     // The splash shows the main window after a second and keeps it until the
     // program ends.

@@ -73,7 +73,7 @@ focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.1; }
 
 # Types text with the focus where it is.
-type_text() { xdotool type --delay 30 "$1"; }
+type_text() { xdotool type --delay 30 -- "$1"; }
 
 key() { xdotool key "$@"; sleep 0.1; }
 

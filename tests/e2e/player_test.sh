@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# A player's session, by keystrokes and clicks only, on a private X server:
+# splash, open, edit and save, the maximums, the magic level editor, a
+# refused save, About and Info, and Ctrl+X in a text field. At the end the
+# file must hold exactly the bytes this session wrote.
+source "$(dirname "$0")/lib.sh"
+
+start_x
+fixture=$WORK/party.wss
+make_fixture "$fixture"
+cp "$fixture" "$WORK/before.wss"
+
+start_editor
+# The splash: a window without a caption, 208 x 152, for about a second.
+splash=""
+for i in $(seq 1 100); do
+  for id in $(xdotool search --onlyvisible --class velmora-save-editor 2>/dev/null || true); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" != "Velmora WSC Save State Editor" ] &&
+       xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q SPLASH &&
+       xwininfo -id "$id" | grep -q 'Width: 208' && xwininfo -id "$id" | grep -q 'Height: 152'; then
+      splash=$id
+    fi
+  done
+  [ -n "$splash" ] && break
+  sleep 0.02
+done
+[ -n "$splash" ] || fail "no splash appeared"
+shot splash "$splash"
+main=$(wait_window "Velmora WSC Save State Editor" 15)
+xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable && fail "the splash is still up beside the main window"
+
+# Client-area coordinates: the menu bar sits above the 704 x 240 client area.
+height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
+top=$((height - 240))
+# Clicks the middle of a control whose client rectangle is x y w h.
+click_control() { click_at "$main" $(($1 + $3 / 2)) $((top + $2 + $4 / 2)); }
+# Replaces the text of the field at x y w h with $5.
+replace_field() { click_control "$1" "$2" "$3" "$4"; key ctrl+a; type_text "$5"; }
+# Waits for a message box, checks its text, and closes it with Enter.
+confirm() {
+  local box
+  box=$(wait_window "VLM WSC Save State Editor")
+  [ -n "${2:-}" ] && shot "$2" "$box"
+  focus "$box"
+  key Return
+  wait_gone "VLM WSC Save State Editor"
+  focus "$main"
+}
+
+focus "$main"
+shot main-empty "$main"
+key ctrl+o
+dialog=$(wait_window "Open")
+focus "$dialog"
+type_text "$fixture"
+key Return
+wait_gone "Open"
+focus "$main"
+shot main-filled "$main"
+
+replace_field 256 152 40 19 20     # character 2's level
+replace_field 604 32 40 19 -5      # character 4's HP
+key ctrl+s
+confirm Saved
+
+click_control 474 216 75 17; confirm          # Max GP
+click_control 400 216 75 17; confirm          # Max Steps
+click_control 430 172 87 15; confirm          # character 3's Max Experience
+
+click_control 430 188 87 17                   # character 3's Magic Editor
+magic=$(wait_window "Magic Level Editor")
+focus "$magic"
+key ctrl+a; type_text 5                        # spell level 1, first value
+key Tab; key ctrl+a; type_text 7               # spell level 1, second value
+shot magic-editor "$magic"
+key Return
+wait_gone "Magic Level Editor"
+focus "$main"
+
+cp "$fixture" "$WORK/before-refused.wss"
+replace_field 82 52 40 19 -1      # character 1's strength
+key ctrl+s
+confirm "" warning
+cmp -s "$fixture" "$WORK/before-refused.wss" || fail "a refused save changed the file"
+
+key F1
+about=$(wait_window "About")
+shot about "$about"
+focus "$about"; key Return; wait_gone "About"; focus "$main"
+key F2
+info=$(wait_window "Info")
+shot info "$info"
+focus "$info"; key Escape; wait_gone "Info"; focus "$main"
+
+# Ctrl+X in a text field ends the program and cuts nothing.
+printf 'the clipboard before' | xclip -selection clipboard -quiet &
+pids+=($!)
+sleep 0.2
+click_control 256 72 40 19        # character 2's agility
+key ctrl+a
+key ctrl+x
+for i in $(seq 1 100); do kill -0 "$EDITOR_PID" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$EDITOR_PID" 2>/dev/null && fail "Ctrl+X did not end the program"
+[ "$(xclip -o -selection clipboard)" = "the clipboard before" ] || fail "Ctrl+X changed the clipboard"
+
+python3 - "$WORK/before.wss" "$fixture" <<'PY' || fail "the file is not what this session must have written"
+import sys
+before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
+expected = bytearray(before)
+record = lambda n: 0xB95 + 88 * (n - 1)
+for n in range(1, 5):                       # a save writes HP into both fields
+    expected[record(n) + 8:record(n) + 10] = before[record(n) + 10:record(n) + 12]
+expected[0xBF0] = 20                         # character 2's level
+expected[0xCA5:0xCA9] = b"\xFB\xFF\xFB\xFF"  # character 4's HP, -5, twice
+expected[0xB77:0xB7A] = b"\xFF\xFF\x0E"      # gold 983039
+expected[0xB7B:0xB7E] = b"\xFF\xFF\x97"      # steps 9961471
+expected[0xC49:0xC4C] = b"\xFF\xFF\xFF"      # character 3's experience
+expected[0xC60] = 5                          # character 3, spell level 1, first value
+expected[0xC68] = 7                          # and its second value
+if len(after) != len(expected):
+    sys.exit(f"the file is {len(after)} bytes long, not {len(expected)}")
+wrong = [f"0x{i:X}: {after[i]} not {expected[i]}" for i in range(len(after)) if after[i] != expected[i]]
+sys.exit("\n".join(wrong[:20]) if wrong else 0)
+PY
+finish
