@@ -43,7 +43,7 @@ public:
     explicit NoFlush(std::unique_ptr<FileAccess> real) : m_real(std::move(real)) {}
     IoResult readAt(std::uint64_t o, std::uint8_t *d, std::size_t s) override { return m_real->readAt(o, d, s); }
     IoResult writeAt(std::uint64_t o, const std::uint8_t *d, std::size_t s) override { return m_real->writeAt(o, d, s); }
-    IoResult size() override { return m_real->size(); }
+    FileStatus status() override { return m_real->status(); }
     int flush() override { return 0; }
 
 private:

@@ -22,7 +22,8 @@ struct FieldRef {
 enum class ErrorKind {
     NoFileOpen,    // a command that writes was given before a successful open
     CannotOpen,    // the system refused the file, or it is not a regular file
-    TooShort,      // a write would land beyond the end of the file
+    TooShort,      // the file is too short to hold every field the editor writes
+    FileGone,      // the open file was deleted, or replaced by another, since it was opened
     OutOfRange,    // a typed number does not fit its field
     Io,            // a read, write or flush failed
 };

@@ -22,6 +22,17 @@ struct IoResult {
     int error = 0;
 };
 
+// What the system knows of the open file now, or `error` (an errno value)
+// when non-zero.
+struct FileStatus {
+    std::uint64_t size = 0;  // in bytes
+    // False once no folder lists the file any more: it was deleted, or another
+    // file was moved onto its name. Bytes written to it then reach no file
+    // anyone can open again.
+    bool named = true;
+    int error = 0;
+};
+
 class FileAccess {
 public:
     virtual ~FileAccess() = default;
@@ -31,8 +42,8 @@ public:
     virtual IoResult readAt(std::uint64_t offset, std::uint8_t *data, std::size_t size) = 0;
     // Writes all `size` bytes at 0-based `offset`, or reports why it could not.
     virtual IoResult writeAt(std::uint64_t offset, const std::uint8_t *data, std::size_t size) = 0;
-    // The file's length in bytes, in `count`.
-    virtual IoResult size() = 0;
+    // The file's length, and whether it still has a name.
+    virtual FileStatus status() = 0;
     // Asks the system to put every written byte on the disk; 0 or an errno value.
     virtual int flush() = 0;
 };

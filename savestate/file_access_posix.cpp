@@ -57,12 +57,12 @@ public:
         return result;
     }
 
-    IoResult size() override
+    FileStatus status() override
     {
         struct stat st {};
         if (::fstat(m_fd, &st) != 0)
-            return IoResult{0, errno};
-        return IoResult{static_cast<std::size_t>(st.st_size), 0};
+            return FileStatus{0, true, errno};
+        return FileStatus{static_cast<std::uint64_t>(st.st_size), st.st_nlink > 0, 0};
     }
 
     int flush() override { return ::fsync(m_fd) == 0 ? 0 : errno; }

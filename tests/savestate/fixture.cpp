@@ -92,7 +92,7 @@ public:
         return m_real->writeAt(offset, data, size);
     }
 
-    savestate::IoResult size() override { return m_real->size(); }
+    savestate::FileStatus status() override { return m_real->status(); }
 
     int flush() override
     {
