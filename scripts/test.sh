@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, and runs
 # every test: once as built, once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer. CI runs exactly this.
+# UndefinedBehaviorSanitizer; then each fuzz target for a short while. CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +18,6 @@ cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+echo "== Fuzzing"
+scripts/fuzz.sh 20
