@@ -43,7 +43,11 @@ std::string systemReason(int errorNumber);
 template <typename T>
 class [[nodiscard]] Result {
 public:
+    // Not explicit, on purpose: a function returns its value or its Error as
+    // it is.
+    // cppcheck-suppress noExplicitConstructor
     Result(T value) : m_state(std::move(value)) {}
+    // cppcheck-suppress noExplicitConstructor
     Result(Error error) : m_state(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_state); }
@@ -65,6 +69,8 @@ private:
 class [[nodiscard]] Status {
 public:
     Status() = default;
+    // Not explicit, on purpose: a function returns its Error as it is.
+    // cppcheck-suppress noExplicitConstructor
     Status(Error error) : m_error(std::move(error)) {}
 
     bool ok() const { return !m_error.has_value(); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, and runs
 # every test: once as built, once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then each fuzz target for a short while. CI runs exactly this.
+# UndefinedBehaviorSanitizer; then each fuzz target for a short while, and the
+# static analysis. CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,3 +22,6 @@ UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "== Fuzzing"
 scripts/fuzz.sh 20
+
+echo "== Static analysis"
+scripts/analyze.sh

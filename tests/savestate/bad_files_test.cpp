@@ -5,6 +5,7 @@
 // after.
 
 // Std
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -155,7 +156,7 @@ void PrintTo(const Case &c, std::ostream *out) { *out << c.name; }
 
 std::string fileWith(const TempDir &dir, const Bytes &bytes)
 {
-    const std::string path = dir.file("state.wss");
+    std::string path = dir.file("state.wss");
     writeFile(path, bytes);
     return path;
 }
@@ -164,8 +165,7 @@ std::string fileWith(const TempDir &dir, const Bytes &bytes)
 Bytes otherFile()
 {
     Bytes bytes = ramp();
-    for (std::uint8_t &b : bytes)
-        b = static_cast<std::uint8_t>(~b);
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(), [](std::uint8_t b) { return std::uint8_t(~b); });
     return bytes;
 }
 
@@ -186,7 +186,7 @@ gid_t nobodyGid()
 // file's own mode and not from the folders above it.
 std::string lockedFile(const TempDir &dir, mode_t mode)
 {
-    const std::string path = fileWith(dir, ramp());
+    std::string path = fileWith(dir, ramp());
     writeFile(dir.file("control.wss"), ramp(16));
     ::chmod(dir.path().c_str(), 0711);
     if (::geteuid() == 0) {
@@ -202,7 +202,7 @@ std::string lockedFile(const TempDir &dir, mode_t mode)
 
 std::string boundSocket(const TempDir &dir)
 {
-    const std::string path = dir.file("state.wss");
+    std::string path = dir.file("state.wss");
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -460,7 +460,8 @@ Outcome inChild(const Case &c, const TempDir &dir, const std::string &path)
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return brokenOutcome("cannot make a pipe");
-    std::fflush(nullptr);
+    if (std::fflush(nullptr) != 0)  // or the child would write the same buffered output again
+        return brokenOutcome("cannot flush the output before the fork");
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(pipeEnds[0]);

@@ -110,7 +110,7 @@ private:
 
 } // namespace
 
-savestate::SaveState::Opener faultyOpener(std::shared_ptr<Faults> faults)
+savestate::SaveState::Opener faultyOpener(const std::shared_ptr<Faults> &faults)
 {
     return [faults](const std::string &path) -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
         auto real = savestate::openFileForEditing(path);
