@@ -27,13 +27,14 @@ Party loadParty(const SaveState &state)
 void OpenAndLoadParty(benchmark::State &run)
 {
     const std::string path = makePartyFile("vlm-bench-load.wss");
-    for (auto _ : run) {
+    // The timing loop reads its variable never, by design.
+    for (auto _ : run) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         SaveState state;
         if (!state.open(path))
             run.SkipWithError("open failed");
         benchmark::DoNotOptimize(loadParty(state));
     }
-    std::remove(path.c_str());
+    static_cast<void>(std::remove(path.c_str()));  // a file left in the temporary folder harms nothing
 }
 BENCHMARK(OpenAndLoadParty);
 
@@ -43,7 +44,7 @@ public:
     explicit NoFlush(std::unique_ptr<FileAccess> real) : m_real(std::move(real)) {}
     IoResult readAt(std::uint64_t o, std::uint8_t *d, std::size_t s) override { return m_real->readAt(o, d, s); }
     IoResult writeAt(std::uint64_t o, const std::uint8_t *d, std::size_t s) override { return m_real->writeAt(o, d, s); }
-    IoResult size() override { return m_real->size(); }
+    FileStatus status() override { return m_real->status(); }
     int flush() override { return 0; }
 
 private:
@@ -63,11 +64,12 @@ void SaveParty(benchmark::State &run, bool flush)
         run.SkipWithError("open failed");
     Party party = loadParty(state);
     party[1].text(StatField::Level) = "20";
-    for (auto _ : run) {
+    // The timing loop reads its variable never, by design.
+    for (auto _ : run) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
         if (!saveParty(state, party))
             run.SkipWithError("save failed");
     }
-    std::remove(path.c_str());
+    static_cast<void>(std::remove(path.c_str()));  // a file left in the temporary folder harms nothing
 }
 BENCHMARK_CAPTURE(SaveParty, with_flush, true)->UseRealTime();
 BENCHMARK_CAPTURE(SaveParty, without_flush, false);

@@ -16,7 +16,7 @@ int main(int argc, char **argv)
 {
     const char *mode = argc > 1 ? argv[1] : "none";
     const std::string path = makePartyFile("vlm-syscalls.wss");
-    std::fputs("--- command starts ---\n", stderr);  // a marker in the trace
+    static_cast<void>(std::fputs("--- command starts ---\n", stderr));  // a marker in the trace
     if (std::strcmp(mode, "none") == 0)
         return 0;
 
@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     for (int n = 1; n <= kCharacterCount; ++n)
         party[static_cast<std::size_t>(n - 1)] = *loadCharacter(state, n);
     if (std::strcmp(mode, "save") == 0) {
-        std::fputs("--- save starts ---\n", stderr);
+        static_cast<void>(std::fputs("--- save starts ---\n", stderr));
         if (!saveParty(state, party))
             return 1;
     }

@@ -8,6 +8,7 @@
 
 // Std
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,7 +16,6 @@
 #include <thread>
 
 // System
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,14 +68,14 @@ long mainThreadSwitches(pid_t pid)
 int main(int argc, char **argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: startup_probe TITLE IDLE_SECONDS COMMAND [ARGS...]\n");
+        (void)std::fputs("usage: startup_probe TITLE IDLE_SECONDS COMMAND [ARGS...]\n", stderr);
         return 2;
     }
     const std::string title = argv[1];
     const double idleSeconds = std::stod(argv[2]);
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
-        std::fprintf(stderr, "no X display\n");
+        (void)std::fputs("no X display\n", stderr);
         return 2;
     }
     // Without a window manager, every top-level window is a child of the root.
@@ -100,8 +100,8 @@ int main(int argc, char **argv)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     if (shownMs < 0) {
-        kill(pid, SIGTERM);
-        std::fprintf(stderr, "no window titled \"%s\" appeared\n", title.c_str());
+        (void)kill(pid, SIGTERM);
+        (void)std::fprintf(stderr, "no window titled \"%s\" appeared\n", title.c_str());
         return 1;
     }
 

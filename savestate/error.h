@@ -22,7 +22,8 @@ struct FieldRef {
 enum class ErrorKind {
     NoFileOpen,    // a command that writes was given before a successful open
     CannotOpen,    // the system refused the file, or it is not a regular file
-    TooShort,      // a write would land beyond the end of the file
+    TooShort,      // the file is too short to hold every field the editor writes
+    FileGone,      // the open file was deleted, or replaced by another, since it was opened
     OutOfRange,    // a typed number does not fit its field
     Io,            // a read, write or flush failed
 };
@@ -42,7 +43,11 @@ std::string systemReason(int errorNumber);
 template <typename T>
 class [[nodiscard]] Result {
 public:
+    // Not explicit, on purpose: a function returns its value or its Error as
+    // it is.
+    // cppcheck-suppress noExplicitConstructor
     Result(T value) : m_state(std::move(value)) {}
+    // cppcheck-suppress noExplicitConstructor
     Result(Error error) : m_state(std::move(error)) {}
 
     bool ok() const { return std::holds_alternative<T>(m_state); }
@@ -64,6 +69,8 @@ private:
 class [[nodiscard]] Status {
 public:
     Status() = default;
+    // Not explicit, on purpose: a function returns its Error as it is.
+    // cppcheck-suppress noExplicitConstructor
     Status(Error error) : m_error(std::move(error)) {}
 
     bool ok() const { return !m_error.has_value(); }

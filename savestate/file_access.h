@@ -5,7 +5,6 @@
 // double that fails on purpose) can stand in for these.
 
 // Std
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,6 +38,21 @@ struct FileStamp {
     friend bool operator!=(const FileStamp &a, const FileStamp &b) { return !(a == b); }
 };
 
+// What the system knows of the open file now, or `error` (an errno value)
+// when non-zero.
+struct FileStatus {
+    std::uint64_t size = 0;  // in bytes
+    // False once no folder lists the file any more: it was deleted, or another
+    // file was moved onto its name. Bytes written to it then reach no file
+    // anyone can open again.
+    bool named = true;
+    int error = 0;
+    // Which file it is and when it last changed; `stamped` is false where the
+    // file access cannot tell, which turns the changed-file check off.
+    FileStamp stamp;
+    bool stamped = false;
+};
+
 class FileAccess {
 public:
     virtual ~FileAccess() = default;
@@ -48,17 +62,10 @@ public:
     virtual IoResult readAt(std::uint64_t offset, std::uint8_t *data, std::size_t size) = 0;
     // Writes all `size` bytes at 0-based `offset`, or reports why it could not.
     virtual IoResult writeAt(std::uint64_t offset, const std::uint8_t *data, std::size_t size) = 0;
-    // The file's length in bytes, in `count`.
-    virtual IoResult size() = 0;
+    // The file's length, whether it still has a name, and its stamp.
+    virtual FileStatus status() = 0;
     // Asks the system to put every written byte on the disk; 0 or an errno value.
     virtual int flush() = 0;
-    // The open file's stamp; 0 or an errno value. A file access that cannot
-    // tell (ENOTSUP) turns the changed-file check off.
-    virtual int stamp(FileStamp &out)
-    {
-        (void)out;
-        return ENOTSUP;
-    }
 };
 
 // The stamp of the file `path` names now (following links); 0 or an errno

@@ -64,24 +64,15 @@ public:
         return result;
     }
 
-    IoResult size() override
+    FileStatus status() override
     {
         struct stat st {};
         if (::fstat(m_fd, &st) != 0)
-            return IoResult{0, errno};
-        return IoResult{static_cast<std::size_t>(st.st_size), 0};
+            return FileStatus{0, true, errno, {}, false};
+        return FileStatus{static_cast<std::uint64_t>(st.st_size), st.st_nlink > 0, 0, stampOf(st), true};
     }
 
     int flush() override { return ::fsync(m_fd) == 0 ? 0 : errno; }
-
-    int stamp(FileStamp &out) override
-    {
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0)
-            return errno;
-        out = stampOf(st);
-        return 0;
-    }
 
 private:
     int m_fd;

@@ -85,7 +85,9 @@ constexpr bool fitsInRecord(const RecordField &f)
 
 constexpr bool allFieldsFitInRecord()
 {
+    // A loop, as std::all_of is constexpr only from C++20 on.
     for (const RecordField &f : field::kAll) {
+        // cppcheck-suppress useStlAlgorithm
         if (!fitsInRecord(f))
             return false;
     }

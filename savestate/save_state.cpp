@@ -32,11 +32,11 @@ void SaveState::close()
 
 void SaveState::takeStamp()
 {
-    FileStamp stamp;
-    if (m_file && m_file->stamp(stamp) == 0)
-        m_stamp = stamp;
-    else
-        m_stamp.reset();
+    m_stamp.reset();
+    if (!m_file)
+        return;
+    if (const FileStatus status = m_file->status(); status.error == 0 && status.stamped)
+        m_stamp = status.stamp;
 }
 
 Result<DiskChange> SaveState::changeOnDisk() const
@@ -56,11 +56,11 @@ Result<DiskChange> SaveState::changeOnDisk() const
 
 Status SaveState::reopen()
 {
-    const std::string path = m_path;
+    const std::string again = m_path;
     FileStamp now;
-    if (const int error = stampOfPath(path, now); error != 0)
-        return Error{ErrorKind::CannotOpen, "Could not open \"" + path + "\" again: " + systemReason(error) + "."};
-    return open(path);
+    if (const int error = stampOfPath(again, now); error != 0)
+        return Error{ErrorKind::CannotOpen, "Could not open \"" + again + "\" again: " + systemReason(error) + "."};
+    return open(again);
 }
 
 Error SaveState::ioError(const std::string &what, int error) const
@@ -141,13 +141,21 @@ Status SaveState::apply(const WriteList &writes)
         lowest = std::min(lowest, w.at);
         highest = std::max(highest, w.last());
     }
-    const IoResult size = m_file->size();
-    if (size.error != 0)
-        return ioError("Could not find the size of", size.error);
-    if (size.count < highest.value) {
+    const FileStatus status = m_file->status();
+    if (status.error != 0)
+        return ioError("Could not find the size of", status.error);
+    if (!status.named) {
+        return Error{ErrorKind::FileGone,
+                     "\"" + m_path + "\" was deleted, or replaced by another file, since it was opened. "
+                     "Nothing was written."};
+    }
+    // Every command holds to the same least length, so a file that could not
+    // be a save state is refused by all of them alike.
+    const std::uint64_t needed = std::max(highest.value, kHighestPosition.value);
+    if (status.size < needed) {
         return Error{ErrorKind::TooShort,
-                     "\"" + m_path + "\" is too short to be a save state: it is " + std::to_string(size.count) +
-                         " bytes long, and this change needs at least " + std::to_string(highest.value) +
+                     "\"" + m_path + "\" is too short to be a save state: it is " + std::to_string(status.size) +
+                         " bytes long, and the editor needs at least " + std::to_string(needed) +
                          " bytes. Nothing was written."};
     }
 

@@ -84,8 +84,11 @@ public:
     Status reopen();
 
     // Carries out a command, all or nothing:
-    // - refuses it when no file is open, or when any of its positions lies
-    //   beyond the end of the file (a command never grows a file);
+    // - refuses it when no file is open; when the open file was deleted or
+    //   replaced by another since it was opened (its writes would reach a
+    //   file nobody can open again); and when the file is shorter than
+    //   kHighestPosition or than any of the command's positions: such a file
+    //   is not a save state, and a command never grows a file;
     // - reads the bytes it will replace, then writes in list order;
     // - if a write fails, puts back the bytes already written;
     // - once all are written, flushes the file to the disk, and reports

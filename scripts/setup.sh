@@ -11,6 +11,8 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream
   xvfb xdotool xclip imagemagick x11-utils
   python3 python3-pyatspi at-spi2-core dbus
+  clang libclang-rt-14-dev
+  clang-tidy cppcheck python3
 )
 
 missing=()

@@ -1,6 +1,8 @@
 #include "ui/form2.h"
 
 // Std
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 // Qt
@@ -544,10 +546,10 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
     // with the field's text and the clipboard untouched.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        for (const QAction *action : {m_mnuOpen, m_mnuSave, m_mnuExit}) {
-            if (action->shortcut() == pressed)
-                return true;
-        }
+        const std::initializer_list<const QAction *> windowChords = {m_mnuOpen, m_mnuSave, m_mnuExit};
+        if (std::any_of(windowChords.begin(), windowChords.end(),
+                        [&pressed](const QAction *action) { return action->shortcut() == pressed; }))
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

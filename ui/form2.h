@@ -93,6 +93,8 @@ private:
         // The class code the last load found, until the user picks a class.
         std::optional<std::uint8_t> storedClassCode;
 
+        // cppcheck misreads the array's element type as an integer here.
+        // cppcheck-suppress CastIntegerToAddressAtReturn
         QLineEdit *field(savestate::StatField stat) const { return fields[static_cast<std::size_t>(stat)]; }
     };
 

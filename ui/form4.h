@@ -39,6 +39,8 @@ public:
     int exec() override;
 
     // The field of a spell charge, by block index (savestate::spellIndex).
+    // cppcheck misreads the array's element type as an integer here.
+    // cppcheck-suppress CastIntegerToAddressAtReturn
     QLineEdit *field(int index) const { return m_fields[static_cast<std::size_t>(index)]; }
 
     // Asked before Save writes (the main window's changed-file check). When

@@ -94,8 +94,7 @@ public:
         return m_real->writeAt(offset, data, size);
     }
 
-    savestate::IoResult size() override { return m_real->size(); }
-    int stamp(savestate::FileStamp &out) override { return m_real->stamp(out); }
+    savestate::FileStatus status() override { return m_real->status(); }
 
     int flush() override
     {
@@ -113,7 +112,7 @@ private:
 
 } // namespace
 
-savestate::SaveState::Opener faultyOpener(std::shared_ptr<Faults> faults)
+savestate::SaveState::Opener faultyOpener(const std::shared_ptr<Faults> &faults)
 {
     return [faults](const std::string &path) -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
         auto real = savestate::openFileForEditing(path);

@@ -19,7 +19,7 @@ namespace testing_support {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline constexpr std::size_t kRampSize = 64 * 1024;
+inline constexpr std::size_t kRampSize = std::size_t{64} * 1024;
 
 // The byte at 0-based `offset` of a ramp file.
 std::uint8_t rampByte(std::size_t offset);
@@ -72,6 +72,6 @@ struct Faults {
     int writes = 0;         // writes seen so far
 };
 
-savestate::SaveState::Opener faultyOpener(std::shared_ptr<Faults> faults);
+savestate::SaveState::Opener faultyOpener(const std::shared_ptr<Faults> &faults);
 
 } // namespace testing_support

@@ -1,14 +1,11 @@
 // Std
 #include <filesystem>
+#include <ctime>
 #include <functional>
 
 // System
-#include <sys/socket.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <ctime>
-#include <unistd.h>
 
 // Project
 #include "fixture.h"
@@ -84,101 +81,18 @@ TEST(SaveState, CloseAndCommandsWithoutAFile)
     EXPECT_FALSE(state.readU8(Position{1}).ok());
 }
 
-// Files that are not save states, and how opening them must fail.
-TEST(SaveState, OnlyRegularFilesOpen)
+TEST(SaveState, ACommandNeverGrowsAFile)
 {
-    TempDir dir;
-    writeFile(dir.file("real.wss"), ramp(16));
-    std::filesystem::create_directory(dir.file("folder"));
-    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0600), 0);
-    std::filesystem::create_symlink(dir.file("missing.wss"), dir.file("dangling"));
-
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = dir.file("sock");
-    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
-
-    const struct {
-        std::string path;
-        const char *says;
-    } refused[] = {
-        {dir.file("folder"), "it is a folder"},
-        {dir.file("pipe"), "it is a pipe"},
-        {socketPath, "it is a socket"},
-        {"/dev/zero", "it is a device"},
-        {dir.file("dangling"), "symbolic link to a file that does not exist"},
-        {"", "no file name"},
-        {dir.file("no-such-folder/x.wss"), "No such file or directory"},
-    };
-    for (const auto &row : refused) {
-        SCOPED_TRACE(row.path);
-        SaveState state;
-        ASSERT_TRUE(state.open(dir.file("real.wss")));
-        const Status opened = state.open(row.path);
-        ASSERT_FALSE(opened);
-        EXPECT_EQ(opened.error().kind, ErrorKind::CannotOpen);
-        EXPECT_NE(opened.error().message.find("\"" + row.path + "\""), std::string::npos) << opened.error().message;
-        EXPECT_NE(opened.error().message.find(row.says), std::string::npos) << opened.error().message;
-        // The file that was open before is closed: no file is open now.
-        EXPECT_FALSE(state.isOpen());
-    }
-    ::close(sock);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("missing.wss")));
-    EXPECT_EQ(readFile(dir.file("real.wss")), ramp(16));
-}
-
-TEST(SaveState, ALinkToARegularFileOpensThatFile)
-{
-    TempDir dir;
-    writeFile(dir.file("real.wss"), ramp());
-    std::filesystem::create_symlink(dir.file("real.wss"), dir.file("link.wss"));
-    SaveState state;
-    ASSERT_TRUE(state.open(dir.file("link.wss")));
-    ASSERT_TRUE(state.writeU8(Position{3272}, 0));
-    Bytes expected = ramp();
-    patch(expected, 0xCC7, {0});
-    EXPECT_EQ(readFile(dir.file("real.wss")), expected);
-}
-
-TEST(SaveState, AFileWithoutPermissionIsRefused)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    TempDir dir;
-    for (const auto mode : {0400, 0200}) {
-        const std::string path = dir.file("locked.wss");
-        writeFile(path, ramp(16));
-        ::chmod(path.c_str(), static_cast<mode_t>(mode));
-        SaveState state;
-        const Status opened = state.open(path);
-        ASSERT_FALSE(opened);
-        EXPECT_NE(opened.error().message.find("Permission denied"), std::string::npos);
-        ::chmod(path.c_str(), 0600);
-        std::filesystem::remove(path);
-    }
-}
-
-TEST(SaveState, ACommandNeverGrowsAShortFile)
-{
-    for (const std::size_t size : {std::size_t{0}, std::size_t{100}, std::size_t{3271}}) {
-        SCOPED_TRACE(size);
-        OpenedFile file(ramp(size));
-        // The first write would fit; the last one would not.
-        const Status applied = file.state().apply({Write::u8(Position{1}, 0xEE), Write::u8(Position{3272}, 0xEE)});
-        ASSERT_FALSE(applied);
-        EXPECT_EQ(applied.error().kind, ErrorKind::TooShort);
-        EXPECT_NE(applied.error().message.find("too short to be a save state"), std::string::npos);
-        EXPECT_NE(applied.error().message.find(std::to_string(size) + " bytes long"), std::string::npos);
-        EXPECT_NE(applied.error().message.find("at least 3272 bytes"), std::string::npos);
-        EXPECT_EQ(file.bytes(), ramp(size));
-    }
-
-    OpenedFile exact(ramp(3272));
-    EXPECT_TRUE(exact.state().apply({Write::u8(Position{3272}, 0xEE)}));
-    EXPECT_EQ(std::filesystem::file_size(exact.path()), 3272U);
+    // Files too short to be a save state are in the bad-file table; here a
+    // long file, and a write just past its end.
+    OpenedFile file(ramp(4000));
+    const Status applied = file.state().apply({Write::u8(Position{1}, 0xEE), Write::u8(Position{4001}, 0xEE)});
+    ASSERT_FALSE(applied);
+    EXPECT_EQ(applied.error().kind, ErrorKind::TooShort);
+    EXPECT_NE(applied.error().message.find("it is 4000 bytes long, and the editor needs at least 4001 bytes"),
+              std::string::npos)
+        << applied.error().message;
+    EXPECT_EQ(file.bytes(), ramp(4000));
 }
 
 // Another program may write or replace the file while the editor holds it.
@@ -207,6 +121,12 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
          [](const OpenedFile &f) {
              writeFile(f.path() + ".new", ramp());
              std::filesystem::rename(f.path() + ".new", f.path());
+         },
+         DiskChange::Replaced},
+        {"moved aside, a new file at its path",
+         [](const OpenedFile &f) {
+             std::filesystem::rename(f.path(), f.path() + ".old");
+             writeFile(f.path(), ramp());
          },
          DiskChange::Replaced},
         {"deleted", [](const OpenedFile &f) { std::filesystem::remove(f.path()); }, DiskChange::Gone},

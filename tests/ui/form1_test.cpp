@@ -92,7 +92,10 @@ void Form1Test::timeOutHandlesEventsOnlyWhileWaiting()
     ui::Form1 splash;
     splash.timer()->stop();
     bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
+    QTimer pending;  // an event waiting to be handled
+    pending.setSingleShot(true);
+    connect(&pending, &QTimer::timeout, this, [&] { handled = true; });
+    pending.start(0);
 
     splash.TimeOut(0);
     splash.TimeOut(-0.5);

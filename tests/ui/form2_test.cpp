@@ -102,7 +102,7 @@ struct Harness {
     {
         return boxes.run([this, button] { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); });
     }
-    std::vector<BoxSeen> keys(QWidget *target, QKeySequence chord)
+    std::vector<BoxSeen> keys(QWidget *target, const QKeySequence &chord)
     {
         return boxes.run([target, chord] { QTest::keySequence(target, chord); });
     }

@@ -453,12 +453,14 @@ void Form4Test::aChangedFileIsAskedAboutFromTheMainWindow()
     QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
 
     ModalBoxes boxes;
+    QTimer pressSave;  // Save opens the question, so it is pressed after the answer returns
+    pressSave.setSingleShot(true);
     const auto seen = boxes.run([&] { window.MagicE_Click(3); },
-                                [](QWidget *box) {
+                                [&pressSave](QWidget *box) {
                                     if (auto *editor = qobject_cast<ui::Form4 *>(box)) {
                                         editor->field(0)->setText(QStringLiteral("6"));
-                                        // Not from inside this answer: Save opens the question.
-                                        QTimer::singleShot(0, editor, [editor] { editor->Command1_Click(); });
+                                        QObject::connect(&pressSave, &QTimer::timeout, editor, &ui::Form4::Command1_Click);
+                                        pressSave.start(0);
                                         return;
                                     }
                                     if (box->objectName() == QStringLiteral("changedFileBox")) {

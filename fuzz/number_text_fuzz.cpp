@@ -1,0 +1,62 @@
+// Reading a number from arbitrary bytes: no crash and no undefined behaviour,
+// and the whole-number readers agree with the leading number rounded half to
+// even and the range of their field.
+
+// Std
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Project
+#include "fuzz_check.h"
+#include "savestate/number_text.h"
+
+using fuzzing::check;
+
+namespace {
+
+template <typename Int>
+void checkAgrees(std::optional<Int> read, double rounded, double lowest, double highest)
+{
+    const bool fits = rounded >= lowest && rounded <= highest;
+    check(read.has_value() == fits, "a whole number is read exactly when the rounded number fits its field");
+    if (read)
+        check(static_cast<double>(*read) == rounded, "the whole number read is the rounded number");
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const double number = savestate::leadingNumber(text);
+    check(!std::isnan(number), "the leading number is never NaN");
+
+    const double rounded = savestate::roundHalfEven(number);
+    if (std::isfinite(number)) {
+        check(rounded == std::floor(rounded), "rounding gives a whole number");
+        const double distance = std::fabs(rounded - number);
+        check(distance <= 0.5, "rounding moves a number by half at the most");
+        if (distance == 0.5)
+            check(std::fmod(rounded, 2.0) == 0.0, "a half goes to the even neighbour");
+    } else {
+        check(rounded == number, "infinities stay as they are");
+    }
+    check(!(rounded == 0.0 && std::signbit(rounded)), "rounding gives no negative zero");
+
+    checkAgrees(savestate::byteFromText(text), rounded, 0.0, 255.0);
+    checkAgrees(savestate::int16FromText(text), rounded, -32768.0, 32767.0);
+
+    // Blanks count for nothing wherever they stand.
+    std::string withoutBlanks;
+    for (const char c : text) {
+        if (!isBlank(c))
+            withoutBlanks += c;
+    }
+    check(savestate::leadingNumber(withoutBlanks) == number, "blanks do not change the number");
+    return 0;
+}

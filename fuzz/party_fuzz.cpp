@@ -1,0 +1,180 @@
+// Loading the four characters from arbitrary file contents and saving them
+// back:
+// - the load shows exactly the bytes at the characters' positions;
+// - a save of the panels as loaded writes back what was read (and the HP
+//   also into its second field) and changes no other byte;
+// - a file shorter than 3272 bytes is refused and left as it was;
+// - a save of panel texts drawn from the input changes exactly the named
+//   bytes to the numbers of those texts, or is refused and changes nothing.
+
+// Std
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Project
+#include "fuzz_check.h"
+#include "memory_file.h"
+#include "savestate/character.h"
+#include "savestate/number_text.h"
+
+// libFuzzer
+#include <fuzzer/FuzzedDataProvider.h>
+
+using namespace savestate;
+using fuzzing::Bytes;
+using fuzzing::check;
+using fuzzing::MemoryDisk;
+
+namespace {
+
+// Worked out by hand from the layout, as 0-based offsets: the record starts
+// of characters 1 to 4 and the fields' distances from them.
+constexpr std::array<std::size_t, 4> kRecordStarts = {0xB95, 0xBED, 0xC45, 0xC9D};
+constexpr std::size_t kClass = 0, kLevel = 3, kHpSecond = 8, kHp = 10, kStrength = 12, kAgility = 13,
+                      kIntelligence = 14, kVitality = 15, kLuck = 16;
+constexpr std::size_t kLeastSize = 3272;
+// The class code of each list entry.
+constexpr std::array<std::uint8_t, 12> kCodes = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13};
+
+// Where each text of a panel goes (StatField order), and the save's order.
+constexpr std::array<std::size_t, kStatCount> kTextOffsets = {kLevel,    kHp,          kStrength, kAgility,
+                                                              kVitality, kIntelligence, kLuck};
+constexpr std::array<StatField, 6> kByteOrder = {StatField::Strength, StatField::Agility, StatField::Intelligence,
+                                                 StatField::Vitality, StatField::Luck,    StatField::Level};
+
+std::uint8_t byteAt(const Bytes &file, std::size_t offset) { return offset < file.size() ? file[offset] : 0; }
+
+void checkLoaded(const Bytes &file, int n, const PanelValues &panel)
+{
+    const std::size_t s = kRecordStarts[static_cast<std::size_t>(n - 1)];
+    const std::uint8_t code = byteAt(file, s + kClass);
+    check(panel.storedClassCode == code, "the load keeps the stored class code");
+    std::optional<int> entry;
+    for (std::size_t i = 0; i < kCodes.size(); ++i) {
+        if (kCodes[i] == code)
+            entry = static_cast<int>(i);
+    }
+    check(panel.classEntry == entry, "the load picks the list entry of the class code");
+
+    const auto hp = static_cast<std::int16_t>(byteAt(file, s + kHp) | (byteAt(file, s + kHp + 1) << 8U));
+    check(panel.text(StatField::Hp) == std::to_string(hp), "HP is shown signed, low byte first");
+    for (StatField stat : kByteOrder) {
+        const std::size_t at = s + kTextOffsets[static_cast<std::size_t>(stat)];
+        check(panel.text(stat) == std::to_string(byteAt(file, at)), "a one-byte field is shown unsigned");
+    }
+}
+
+// What a save of `party` should leave in `file`, or the field it should stop at.
+struct Expected {
+    Bytes file;
+    std::optional<FieldRef> badField;
+};
+
+Expected expectedSave(const Bytes &file, const Party &party)
+{
+    Expected expected{file, std::nullopt};
+    for (int n = 1; n <= kCharacterCount && !expected.badField; ++n) {
+        const PanelValues &panel = party[static_cast<std::size_t>(n - 1)];
+        const std::size_t s = kRecordStarts[static_cast<std::size_t>(n - 1)];
+        const auto put = [&expected](std::size_t offset, std::uint8_t value) {
+            if (offset < expected.file.size())
+                expected.file[offset] = value;
+        };
+        const auto hp = int16FromText(panel.text(StatField::Hp));
+        if (!hp) {
+            expected.badField = FieldRef{n, static_cast<int>(StatField::Hp)};
+            break;
+        }
+        const auto raw = static_cast<std::uint16_t>(*hp);
+        for (std::size_t at : {s + kHpSecond, s + kHp}) {
+            put(at, static_cast<std::uint8_t>(raw & 0xFFU));
+            put(at + 1, static_cast<std::uint8_t>(raw >> 8U));
+        }
+        std::uint8_t code = 0;
+        if (panel.storedClassCode)
+            code = *panel.storedClassCode;
+        else if (panel.classEntry)
+            code = kCodes[static_cast<std::size_t>(*panel.classEntry)];
+        put(s + kClass, code);
+        for (StatField stat : kByteOrder) {
+            const auto value = byteFromText(panel.text(stat));
+            if (!value) {
+                expected.badField = FieldRef{n, static_cast<int>(stat)};
+                break;
+            }
+            put(s + kTextOffsets[static_cast<std::size_t>(stat)], *value);
+        }
+    }
+    return expected;
+}
+
+// Saves `party` and checks the file against what the save should do.
+void checkSave(SaveState &state, const std::shared_ptr<MemoryDisk> &disk, const Party &party)
+{
+    const Bytes before = disk->bytes;
+    const int flushesBefore = disk->flushes;
+    const Expected expected = expectedSave(before, party);
+    const Status saved = saveParty(state, party);
+
+    if (expected.badField) {
+        check(!saved && saved.error().kind == ErrorKind::OutOfRange, "a text out of range is refused");
+        check(saved.error().field == expected.badField, "the refusal names the first field out of range");
+        check(disk->bytes == before, "a refused save changes nothing");
+    } else if (before.size() < kLeastSize) {
+        check(!saved && saved.error().kind == ErrorKind::TooShort, "a file shorter than 3272 bytes is refused");
+        check(disk->bytes == before, "a refused save changes nothing");
+    } else {
+        check(saved.ok(), "a save of texts in range into a long enough file succeeds");
+        check(disk->bytes == expected.file, "a save changes the named bytes and nothing else");
+        check(disk->flushes > flushesBefore, "a save reaches the disk before it succeeds");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const auto disk = std::make_shared<MemoryDisk>();
+    disk->bytes.assign(data, data + size);
+    SaveState state(fuzzing::memoryOpener(disk));
+    check(state.open("input.wss").ok(), "the memory file opens");
+
+    Party party;
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        auto loaded = loadCharacter(state, n);
+        check(loaded.ok(), "a load never fails on a file that reads");
+        checkLoaded(disk->bytes, n, *loaded);
+        party[static_cast<std::size_t>(n - 1)] = *loaded;
+    }
+
+    // The panels as loaded: only the second HP field may change.
+    const Bytes loadedFrom = disk->bytes;
+    checkSave(state, disk, party);
+    if (loadedFrom.size() >= kLeastSize) {
+        Bytes expected = loadedFrom;
+        for (std::size_t s : kRecordStarts) {
+            expected[s + kHpSecond] = loadedFrom[s + kHp];
+            expected[s + kHpSecond + 1] = loadedFrom[s + kHp + 1];
+        }
+        check(disk->bytes == expected, "a save of the panels as loaded writes back what was read, and HP into its second field");
+    }
+
+    // Panels the player edited, with texts and class picks from the input.
+    FuzzedDataProvider input(data, size);
+    for (PanelValues &panel : party) {
+        if (input.ConsumeBool()) {
+            const int entry = input.ConsumeIntegralInRange(-1, 11);
+            panel.classEntry = entry < 0 ? std::nullopt : std::optional<int>(entry);
+            panel.storedClassCode.reset();
+        }
+        for (std::string &text : panel.texts) {
+            if (input.ConsumeBool())
+                text = input.ConsumeRandomLengthString(16);
+        }
+    }
+    checkSave(state, disk, party);
+    return 0;
+}

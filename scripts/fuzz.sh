@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) into build-fuzz/ and runs each one for SECONDS
+# seconds (default 25), starting from its seed corpus in fuzz/corpus/. New
+# inputs go to build-fuzz/corpus/ (the seeds in the repository stay as they
+# are). A finding fails the script; the input that caused it is kept under
+# build-fuzz/findings/ and replays with: build-fuzz/TARGET FILE
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-25}
+
+scripts/setup.sh
+cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVLM_WERROR=ON >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)"
+
+status=0
+for target in number_text_fuzz party_fuzz; do
+  corpus=build-fuzz/corpus/$target
+  log=build-fuzz/$target.log
+  mkdir -p "$corpus" build-fuzz/findings
+  options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="build-fuzz/findings/$target-")
+  [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
+  # Long enough for a whole save state and the texts drawn after it.
+  [ "$target" = party_fuzz ] && options+=(-max_len=4096)
+  echo "== $target, ${seconds} s"
+  if build-fuzz/$target "${options[@]}" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
+    grep -E '^#[0-9]+[[:space:]]+DONE|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || true
+    echo "corpus: $(find "$corpus" -type f | wc -l) inputs"
+  else
+    status=1
+    tail -n 60 "$log"
+    echo "$target found a fault; the input is in build-fuzz/findings/" >&2
+  fi
+done
+exit $status

@@ -1,0 +1,565 @@
+// Files that are not what the player meant to open, and disks that will not
+// take a write. For each: no hang, no crash, a message that says what is
+// wrong, and no byte changed anywhere but at the named positions of a file
+// long enough to hold them, judged by comparing the whole folder before and
+// after.
+
+// Std
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// System
+#include <grp.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Project
+#include "fixture.h"
+#include "savestate/character.h"
+#include "savestate/save_state.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+using namespace savestate;
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- What the folder holds ------------------------------------------------
+
+struct Entry {
+    std::string what;  // "file", "link to TARGET", or another kind
+    Bytes bytes;       // a file's contents
+    friend bool operator==(const Entry &a, const Entry &b) { return a.what == b.what && a.bytes == b.bytes; }
+};
+using Snapshot = std::map<std::string, Entry>;
+
+// Every entry of the folder, read even where a test took the owner's read
+// permission away.
+Snapshot snapshot(const TempDir &dir)
+{
+    Snapshot entries;
+    for (const fs::directory_entry &item : fs::directory_iterator(dir.path())) {
+        const fs::file_status status = item.symlink_status();
+        Entry entry;
+        if (fs::is_symlink(status)) {
+            entry.what = "link to " + fs::read_symlink(item.path()).string();
+        } else if (fs::is_regular_file(status)) {
+            entry.what = "file";
+            fs::permissions(item.path(), status.permissions() | fs::perms::owner_read);
+            entry.bytes = readFile(item.path().string());
+            fs::permissions(item.path(), status.permissions());
+        } else {
+            entry.what = "neither file nor link";
+        }
+        entries[item.path().filename().string()] = entry;
+    }
+    return entries;
+}
+
+// Empty when equal; otherwise which entries differ, and where.
+std::string differences(const Snapshot &expected, const Snapshot &actual)
+{
+    std::string report;
+    for (const auto &[name, entry] : expected) {
+        const auto found = actual.find(name);
+        if (found == actual.end()) {
+            report += name + " is gone; ";
+        } else if (found->second.what != entry.what) {
+            report += name + " was " + entry.what + ", is " + found->second.what + "; ";
+        } else if (found->second.bytes.size() != entry.bytes.size()) {
+            report += name + " was " + std::to_string(entry.bytes.size()) + " bytes long, is " +
+                      std::to_string(found->second.bytes.size()) + "; ";
+        } else {
+            for (std::size_t i = 0; i < entry.bytes.size(); ++i) {
+                if (found->second.bytes[i] != entry.bytes[i]) {
+                    report += name + " differs first at offset " + std::to_string(i) + "; ";
+                    break;
+                }
+            }
+        }
+    }
+    for (const auto &item : actual) {
+        if (expected.count(item.first) == 0)
+            report += item.first + " appeared; ";
+    }
+    return report;
+}
+
+// ---- The save every case attempts ---------------------------------------
+
+// Every character becomes a Knight of level 9 with HP -77 and attributes 1 to 5.
+Party edited(Party party)
+{
+    for (PanelValues &panel : party) {
+        panel.classEntry = 6;
+        panel.storedClassCode.reset();
+        panel.texts = {"9", "-77", "1", "2", "3", "4", "5"};  // level, HP, str, agi, vit, int, luck
+    }
+    return party;
+}
+
+// The same save, worked out by hand at the 0-based offsets of the records.
+void patchSaved(Bytes &image)
+{
+    for (std::size_t n = 0; n < 4; ++n) {
+        const std::size_t start = 0xB95 + 88 * n;
+        patch(image, start + 0, {8});                       // Knight
+        patch(image, start + 3, {9});                       // level
+        patch(image, start + 8, {0xB3, 0xFF, 0xB3, 0xFF});  // both HP fields: -77
+        patch(image, start + 12, {1, 2, 4, 3, 5});          // str, agi, int, vit, luck
+    }
+}
+
+// ---- The table ----------------------------------------------------------
+
+enum class Setting {
+    AsIs,              // this process as it is
+    WithoutPrivilege,  // a process that is not the superuser, so permissions bind
+    ReadOnlyMount,     // a process that sees the test folder mounted read-only
+};
+
+enum class Ends { RefusedAtOpen, RefusedAtSave, Saved };
+
+struct Case {
+    const char *name;
+    // Makes the file under test in `dir`; returns the path to open.
+    std::function<std::string(const TempDir &dir)> make;
+    Ends ends;
+    ErrorKind kind;                  // when refused
+    std::vector<const char *> says;  // words the message holds, besides the quoted path
+    const char *receiver = "";       // when saved: the entry of the folder that takes the writes
+    // What happens to the file between the open and the save, if anything.
+    std::function<void(const TempDir &dir, const std::string &path)> meanwhile = {};
+    Setting setting = Setting::AsIs;
+};
+
+void PrintTo(const Case &c, std::ostream *out) { *out << c.name; }
+
+std::string fileWith(const TempDir &dir, const Bytes &bytes)
+{
+    std::string path = dir.file("state.wss");
+    writeFile(path, bytes);
+    return path;
+}
+
+// Another file's contents: the ramp turned upside down.
+Bytes otherFile()
+{
+    Bytes bytes = ramp();
+    std::transform(bytes.begin(), bytes.end(), bytes.begin(), [](std::uint8_t b) { return std::uint8_t(~b); });
+    return bytes;
+}
+
+uid_t nobodyUid()
+{
+    const passwd *entry = ::getpwnam("nobody");
+    return entry ? entry->pw_uid : 65534;
+}
+gid_t nobodyGid()
+{
+    const passwd *entry = ::getpwnam("nobody");
+    return entry ? entry->pw_gid : 65534;
+}
+
+// A file whose owner lacks read or write permission. When the tests run as
+// the superuser the file belongs to "nobody", who opens it; beside it lies a
+// control file that "nobody" may open, to prove the refusal comes from the
+// file's own mode and not from the folders above it.
+std::string lockedFile(const TempDir &dir, mode_t mode)
+{
+    std::string path = fileWith(dir, ramp());
+    writeFile(dir.file("control.wss"), ramp(16));
+    ::chmod(dir.path().c_str(), 0711);
+    if (::geteuid() == 0) {
+        for (const std::string &file : {path, dir.file("control.wss")}) {
+            if (::chown(file.c_str(), nobodyUid(), nobodyGid()) != 0)
+                throw std::runtime_error("cannot give " + file + " to nobody");
+        }
+    }
+    ::chmod(dir.file("control.wss").c_str(), 0600);
+    ::chmod(path.c_str(), mode);
+    return path;
+}
+
+std::string boundSocket(const TempDir &dir)
+{
+    std::string path = dir.file("state.wss");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        throw std::runtime_error("socket path too long: " + path);
+    path.copy(address.sun_path, path.size());
+    const int bound = ::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof(address));
+    ::close(sock);  // the socket stays in the folder
+    if (bound != 0)
+        throw std::runtime_error("cannot bind a socket at " + path);
+    return path;
+}
+
+const std::vector<const char *> kTooShort = {"is too short to be a save state", "needs at least 3272 bytes",
+                                             "Nothing was written"};
+
+std::vector<const char *> with(std::vector<const char *> words, const char *more)
+{
+    words.push_back(more);
+    return words;
+}
+
+const Case kCases[] = {
+    // Too short to be a save state: it opens and loads as zeros, but no
+    // command writes to it.
+    {"Empty", [](const TempDir &d) { return fileWith(d, {}); }, Ends::RefusedAtSave, ErrorKind::TooShort,
+     with(kTooShort, "it is 0 bytes long")},
+    {"Bytes100", [](const TempDir &d) { return fileWith(d, ramp(100)); }, Ends::RefusedAtSave, ErrorKind::TooShort,
+     with(kTooShort, "it is 100 bytes long")},
+    // Long enough for every field of the party, one byte short of the last spell charge.
+    {"Bytes3271", [](const TempDir &d) { return fileWith(d, ramp(3271)); }, Ends::RefusedAtSave,
+     ErrorKind::TooShort, with(kTooShort, "it is 3271 bytes long")},
+    {"Bytes3272", [](const TempDir &d) { return fileWith(d, ramp(3272)); }, Ends::Saved, ErrorKind::Io, {},
+     "state.wss"},
+
+    // Not a file at all.
+    {"Folder",
+     [](const TempDir &d) {
+         fs::create_directory(d.file("state.wss"));
+         return d.file("state.wss");
+     },
+     Ends::RefusedAtOpen, ErrorKind::CannotOpen, {"Could not open", "it is a folder, not a save-state file"}},
+    {"Pipe",
+     [](const TempDir &d) {
+         if (::mkfifo(d.file("state.wss").c_str(), 0600) != 0)
+             throw std::runtime_error("cannot make a pipe");
+         return d.file("state.wss");
+     },
+     Ends::RefusedAtOpen, ErrorKind::CannotOpen, {"Could not open", "it is a pipe, not a save-state file"}},
+    {"Socket", boundSocket, Ends::RefusedAtOpen, ErrorKind::CannotOpen,
+     {"Could not open", "it is a socket, not a save-state file"}},
+    {"DevZero", [](const TempDir &) { return std::string("/dev/zero"); }, Ends::RefusedAtOpen, ErrorKind::CannotOpen,
+     {"Could not open", "it is a device, not a save-state file"}},
+    {"NoName", [](const TempDir &) { return std::string(); }, Ends::RefusedAtOpen, ErrorKind::CannotOpen,
+     {"Could not open", "no file name was given"}},
+    {"InAFolderThatDoesNotExist", [](const TempDir &d) { return d.file("missing/state.wss"); },
+     Ends::RefusedAtOpen, ErrorKind::CannotOpen, {"Could not open", "No such file or directory"}},
+
+    // Symbolic links: one to a file is followed, one to nothing does not
+    // create its target.
+    {"LinkToAFile",
+     [](const TempDir &d) {
+         writeFile(d.file("real.wss"), ramp());
+         fs::create_symlink(d.file("real.wss"), d.file("state.wss"));
+         return d.file("state.wss");
+     },
+     Ends::Saved, ErrorKind::Io, {}, "real.wss"},
+    {"LinkToNothing",
+     [](const TempDir &d) {
+         fs::create_symlink(d.file("missing.wss"), d.file("state.wss"));
+         return d.file("state.wss");
+     },
+     Ends::RefusedAtOpen, ErrorKind::CannotOpen,
+     {"Could not open", "it is a symbolic link to a file that does not exist"}},
+
+    // The system says no.
+    {"NoReadPermission", [](const TempDir &d) { return lockedFile(d, 0200); }, Ends::RefusedAtOpen,
+     ErrorKind::CannotOpen, {"Could not open", "Permission denied"}, "", {}, Setting::WithoutPrivilege},
+    {"NoWritePermission", [](const TempDir &d) { return lockedFile(d, 0400); }, Ends::RefusedAtOpen,
+     ErrorKind::CannotOpen, {"Could not open", "Permission denied"}, "", {}, Setting::WithoutPrivilege},
+    {"OnAReadOnlyMount", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtOpen,
+     ErrorKind::CannotOpen, {"Could not open", "Read-only file system"}, "", {}, Setting::ReadOnlyMount},
+
+    // The file changes under the open editor.
+    {"DeletedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
+     ErrorKind::FileGone, {"was deleted, or replaced by another file, since it was opened", "Nothing was written"},
+     "", [](const TempDir &, const std::string &path) { fs::remove(path); }},
+    {"TruncatedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
+     ErrorKind::TooShort, with(kTooShort, "it is 100 bytes long"), "",
+     [](const TempDir &, const std::string &path) { fs::resize_file(path, 100); }},
+    // The way programs usually save: a new file moved onto the old name.
+    {"ReplacedByAFileMovedOntoItsName", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
+     ErrorKind::FileGone, {"was deleted, or replaced by another file, since it was opened", "Nothing was written"},
+     "",
+     [](const TempDir &d, const std::string &path) {
+         writeFile(d.file("new.wss"), otherFile());
+         fs::rename(d.file("new.wss"), path);
+     }},
+    // The opened file moved aside and a new one put at its path: the save
+    // still goes to the file that was opened, under its new name, and the new
+    // file is untouched. Telling the player that the file at the path has
+    // changed is the job of the window's check before every write, which
+    // SaveState::changeOnDisk() answers (save_state_test.cpp).
+    {"MovedAsideAndReplaced", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::Saved, ErrorKind::Io, {},
+     "state.wss.old",
+     [](const TempDir &, const std::string &path) {
+         fs::rename(path, path + ".old");
+         writeFile(path, otherFile());
+     }},
+};
+
+// ---- Running one case ---------------------------------------------------
+
+enum class Stage { Open, Load, Save };
+
+struct Outcome {
+    Stage stage = Stage::Open;  // the step it ended at
+    bool ok = false;
+    ErrorKind kind = ErrorKind::Io;
+    std::string message;
+    bool stillOpen = false;  // whether a file is open at the end
+    std::string skipped;     // why the setting cannot be made here
+    std::string broken;      // why the test itself failed to run the case
+};
+
+Outcome ended(Stage stage, const Status &status, const SaveState &state)
+{
+    Outcome outcome;
+    outcome.stage = stage;
+    outcome.ok = status.ok();
+    if (!status) {
+        outcome.kind = status.error().kind;
+        outcome.message = status.error().message;
+    }
+    outcome.stillOpen = state.isOpen();
+    return outcome;
+}
+
+// Opens `path` as the Open command does, with `earlier.wss` open before, loads
+// the four characters, lets the case's meanwhile happen (and then takes
+// `before` again), and saves the edited party.
+Outcome attempt(SaveState &state, const Case &c, const TempDir &dir, const std::string &path, Snapshot *before)
+{
+    if (const Status opened = state.open(path); !opened)
+        return ended(Stage::Open, opened, state);
+    Party party;
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        auto loaded = loadCharacter(state, n);
+        if (!loaded)
+            return ended(Stage::Load, loaded.error(), state);
+        party[std::size_t(n - 1)] = *loaded;
+    }
+    if (c.meanwhile) {
+        c.meanwhile(dir, path);
+        if (before)
+            *before = snapshot(dir);
+    }
+    return ended(Stage::Save, saveParty(state, edited(party)), state);
+}
+
+// Puts the child process into the case's setting. False when it cannot, with
+// the reason in `skipped` (the system does not allow it) or `broken`.
+bool enter(Setting setting, const TempDir &dir, Outcome &outcome)
+{
+    const auto fail = [](std::string &into, const std::string &what) {
+        into = what + ": " + std::strerror(errno);
+        return false;
+    };
+    if (setting == Setting::WithoutPrivilege) {
+        if (::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobodyGid()) != 0 || ::setuid(nobodyUid()) != 0)
+                return fail(errno == EPERM ? outcome.skipped : outcome.broken, "cannot become the user nobody");
+            if (::geteuid() == 0) {
+                outcome.broken = "still the superuser after setuid";
+                return false;
+            }
+        }
+        if (const auto control = openFileForEditing(dir.file("control.wss")); !control) {
+            outcome.broken = "the control file that may be opened was refused: " + control.error().message;
+            return false;
+        }
+    }
+    if (setting == Setting::ReadOnlyMount) {
+        // As the superuser a mount namespace of our own; otherwise one inside
+        // a user namespace, where an ordinary user may mount.
+        if (::unshare(CLONE_NEWNS) != 0 && (errno != EPERM || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0))
+            return fail(outcome.skipped, "this system allows no mount namespace");
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return fail(outcome.skipped, "cannot make the mounts private");
+        const char *folder = dir.path().c_str();
+        if (::mount(folder, folder, nullptr, MS_BIND, nullptr) != 0)
+            return fail(outcome.skipped, "cannot bind-mount the test folder");
+        // A remount must keep the flags the folder's mount already has, or a
+        // user namespace refuses it.
+        struct statvfs vfs {};
+        ::statvfs(folder, &vfs);
+        unsigned long keep = 0;
+        for (const auto &[st, ms] : {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
+                                     std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
+                                     std::pair{ST_NODIRATIME, MS_NODIRATIME}, std::pair{ST_RELATIME, MS_RELATIME}}) {
+            if ((vfs.f_flag & static_cast<unsigned long>(st)) != 0)
+                keep |= static_cast<unsigned long>(ms);
+        }
+        if (::mount(nullptr, folder, nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | keep, nullptr) != 0)
+            return fail(outcome.skipped, "cannot remount the test folder read-only");
+    }
+    return true;
+}
+
+constexpr char kSeparator = '\x1f';
+
+std::string serialize(const Outcome &o)
+{
+    return std::to_string(int(o.stage)) + kSeparator + (o.ok ? "1" : "0") + kSeparator + std::to_string(int(o.kind)) +
+           kSeparator + (o.stillOpen ? "1" : "0") + kSeparator + o.skipped + kSeparator + o.broken + kSeparator +
+           o.message;
+}
+
+Outcome deserialize(const std::string &data)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : data) {
+        if (c == kSeparator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    Outcome o;
+    if (parts.size() != 7) {
+        o.broken = "the child process sent no outcome";
+        return o;
+    }
+    o.stage = Stage(std::stoi(parts[0]));
+    o.ok = parts[1] == "1";
+    o.kind = ErrorKind(std::stoi(parts[2]));
+    o.stillOpen = parts[3] == "1";
+    o.skipped = parts[4];
+    o.broken = parts[5];
+    o.message = parts[6];
+    return o;
+}
+
+// Runs the case in a child process, in its setting, with an alarm: a hang or
+// a crash ends the child, and the case fails instead of the whole test run.
+Outcome brokenOutcome(const std::string &why)
+{
+    Outcome outcome;
+    outcome.broken = why;
+    return outcome;
+}
+
+// Runs the case in a child process, in its setting, with an alarm: a hang or
+// a crash ends the child, and the case fails instead of the whole test run.
+Outcome inChild(const Case &c, const TempDir &dir, const std::string &path)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return brokenOutcome("cannot make a pipe");
+    if (std::fflush(nullptr) != 0)  // or the child would write the same buffered output again
+        return brokenOutcome("cannot flush the output before the fork");
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return brokenOutcome("cannot fork");
+    }
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        ::alarm(10);
+        Outcome outcome;
+        SaveState state;
+        if (!state.open(dir.file("earlier.wss")))
+            outcome.broken = "cannot open earlier.wss";
+        else if (enter(c.setting, dir, outcome))
+            outcome = attempt(state, c, dir, path, nullptr);
+        const std::string data = serialize(outcome);
+        for (std::size_t sent = 0; sent < data.size();) {
+            const ssize_t n = ::write(pipeEnds[1], data.data() + sent, data.size() - sent);
+            if (n <= 0)
+                ::_exit(2);
+            sent += std::size_t(n);
+        }
+        ::_exit(0);
+    }
+
+    ::close(pipeEnds[1]);
+    std::string data;
+    char buffer[4096];
+    while (true) {
+        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        data.append(buffer, std::size_t(n));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) {
+        return brokenOutcome(WTERMSIG(status) == SIGALRM ? std::string("the case hung")
+                                                         : std::string("the case crashed: ") + ::strsignal(WTERMSIG(status)));
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return brokenOutcome("the case ended with exit code " + std::to_string(WEXITSTATUS(status)));
+    return deserialize(data);
+}
+
+class BadFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
+{
+    const Case &c = GetParam();
+    TempDir dir;
+    writeFile(dir.file("earlier.wss"), ramp());
+    const std::string path = c.make(dir);
+    Snapshot before = snapshot(dir);
+
+    Outcome outcome;
+    if (c.meanwhile) {
+        // The meanwhile changes the folder, so the comparison starts from
+        // what it left, taken here in this process.
+        SaveState state;
+        ASSERT_TRUE(state.open(dir.file("earlier.wss")));
+        outcome = attempt(state, c, dir, path, &before);
+    } else {
+        outcome = inChild(c, dir, path);
+    }
+    if (!outcome.skipped.empty())
+        GTEST_SKIP() << outcome.skipped;
+    ASSERT_EQ(outcome.broken, "");
+
+    switch (c.ends) {
+    case Ends::RefusedAtOpen:
+        EXPECT_EQ(int(outcome.stage), int(Stage::Open));
+        EXPECT_FALSE(outcome.stillOpen) << "the file open before must be closed";
+        break;
+    case Ends::RefusedAtSave:
+    case Ends::Saved:
+        EXPECT_EQ(int(outcome.stage), int(Stage::Save));
+        break;
+    }
+    EXPECT_EQ(outcome.ok, c.ends == Ends::Saved) << outcome.message;
+    if (c.ends != Ends::Saved) {
+        EXPECT_EQ(int(outcome.kind), int(c.kind)) << outcome.message;
+        EXPECT_NE(outcome.message.find("\"" + path + "\""), std::string::npos) << outcome.message;
+        for (const char *word : c.says)
+            EXPECT_NE(outcome.message.find(word), std::string::npos) << "no \"" << word << "\" in: " << outcome.message;
+    }
+
+    Snapshot expected = before;
+    if (c.ends == Ends::Saved)
+        patchSaved(expected.at(c.receiver).bytes);
+    EXPECT_EQ(differences(expected, snapshot(dir)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, BadFile, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
+
+} // namespace
