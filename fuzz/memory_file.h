@@ -52,7 +52,12 @@ public:
         return savestate::IoResult{size, 0};
     }
 
-    savestate::FileStatus status() override { return savestate::FileStatus{m_disk->bytes.size(), true, 0}; }
+    savestate::FileStatus status() override
+    {
+        savestate::FileStatus status;  // no stamp: a file in memory has no changed-file check
+        status.size = m_disk->bytes.size();
+        return status;
+    }
 
     int flush() override
     {
