@@ -15,13 +15,7 @@ cp "$fixture" "$WORK/before.wss"
 start_editor
 main=$(wait_window "Velmora WSC Save State Editor" 15)
 
-focus "$main"
-key ctrl+o
-dialog=$(wait_window "Open")
-focus "$dialog"
-type_text "$fixture"
-key Return
-wait_gone "Open"
+open_with_dialog "$main" "$fixture"
 
 /usr/bin/python3 "$E2E_ROOT/atspi_save.py" "$EDITOR_PID" || fail "the screen-reader save did not go through"
 

@@ -79,6 +79,20 @@ key() { xdotool key "$@"; sleep 0.1; }
 
 shot() { import -window "${2:-root}" "$SHOTS/$1.png"; }
 
+# Opens file $2 as a player does: Ctrl+O in main window $1, the path typed
+# into the open-file dialog, Enter.
+open_with_dialog() {
+  local dialog
+  focus "$1"
+  key ctrl+o
+  dialog=$(wait_window "Open")
+  focus "$dialog"
+  type_text "$2"
+  key Return
+  wait_gone "Open"
+  focus "$1"
+}
+
 # Writes a 64 KiB save state: a byte ramp with a party a player could have.
 make_fixture() { python3 "$E2E_ROOT/make_fixture.py" "$1"; }
 

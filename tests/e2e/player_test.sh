@@ -49,13 +49,7 @@ confirm() {
 
 focus "$main"
 shot main-empty "$main"
-key ctrl+o
-dialog=$(wait_window "Open")
-focus "$dialog"
-type_text "$fixture"
-key Return
-wait_gone "Open"
-focus "$main"
+open_with_dialog "$main" "$fixture"
 shot main-filled "$main"
 
 replace_field 256 152 40 19 20     # character 2's level

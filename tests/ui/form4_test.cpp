@@ -87,6 +87,19 @@ void typeInto(QLineEdit *field, const QString &text)
 
 QLineEdit *fieldNamed(const ui::Form4 &form, const QString &name) { return form.findChild<QLineEdit *>(name); }
 
+// The main window, shown, with a ramp save state open.
+struct MainWindowOnRamp {
+    MainWindowOnRamp() : path(dir.file("party.wss"))
+    {
+        writeFile(path, ramp());
+        window.show();
+        window.openPath(QString::fromStdString(path));
+    }
+    TempDir dir;
+    std::string path;
+    ui::Form2 window;
+};
+
 } // namespace
 
 class Form4Test : public QObject {
@@ -151,14 +164,10 @@ void Form4Test::windowAndFocusOrder()
 
 void Form4Test::openedFromTheMainWindowWritesOnlyThatCharacter()
 {
-    TempDir dir;
-    const std::string path = dir.file("party.wss");
-    writeFile(path, ramp());
-    ui::Form2 window;
-    window.setPathAsker([&path](QWidget *) { return std::optional<QString>(QString::fromStdString(path)); });
-    window.show();
+    MainWindowOnRamp main;
+    ui::Form2 &window = main.window;
+    const std::string &path = main.path;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.OpenSS();
     // Whichever character was selected before, the button's own is written.
     window.findChild<QRadioButton *>(QStringLiteral("C4"))->setChecked(true);
 
@@ -437,13 +446,9 @@ void Form4Test::theCheckBeforeWriting()
 
 void Form4Test::aChangedFileIsAskedAboutFromTheMainWindow()
 {
-    TempDir dir;
-    const std::string path = dir.file("party.wss");
-    writeFile(path, ramp());
-    ui::Form2 window;
-    window.setPathAsker([&path](QWidget *) { return std::optional<QString>(QString::fromStdString(path)); });
-    window.show();
-    window.OpenSS();
+    MainWindowOnRamp main;
+    ui::Form2 &window = main.window;
+    const std::string &path = main.path;
 
     // The emulator saves a new state into the file while the editor is open.
     Bytes newer = ramp();
