@@ -4,16 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
 # strace counts system calls; the start-up probe watches X with libX11.
-missing=()
-for p in strace libx11-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/setup.sh strace libx11-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target savestate_bench savestate_syscalls \
   startup_probe floor_window velmora-save-editor

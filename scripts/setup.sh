@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, whatever the editor and its tests need and this machine
-# lacks. Quiet and quick when everything is there already.
+# lacks, and any further packages named as arguments. Quiet and quick when
+# everything is there already.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,8 @@ packages=(
   xvfb xdotool xclip imagemagick x11-utils
   python3 python3-pyatspi at-spi2-core dbus
   clang libclang-rt-14-dev
-  clang-tidy cppcheck python3
+  clang-tidy cppcheck
+  "$@"
 )
 
 missing=()
