@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   dpkg-dev lintian desktop-file-utils appstream
   xvfb xdotool xclip imagemagick x11-utils
+  weston qt6-wayland
   python3 python3-pyatspi at-spi2-core dbus
   clang libclang-rt-14-dev
   clang-tidy cppcheck

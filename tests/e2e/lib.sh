@@ -38,6 +38,34 @@ start_x() {
   fail "Xvfb :$n did not start"
 }
 
+# Starts a private headless Wayland compositor (weston) and points the editor
+# at it: a runtime folder (mode 0700) and socket of the test's own, no user
+# weston.ini, and no X server to fall back to. weston draws with pixman and
+# runs with its debug extension so that weston-screenshooter gets pictures.
+start_wayland() {
+  export XDG_RUNTIME_DIR=$WORK/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY=vlm-wayland
+  weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+    --no-config --debug --width=1024 --height=768 >"$WORK/weston.log" 2>&1 &
+  pids+=($!)
+  unset DISPLAY
+  export QT_QPA_PLATFORM=wayland
+  local i
+  for i in $(seq 1 100); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
+    sleep 0.05
+  done
+  cat "$WORK/weston.log" >&2
+  fail "weston did not start"
+}
+
+# A picture of the whole Wayland screen, for people to look at.
+wayland_shot() {
+  (cd "$WORK" && rm -f wayland-screenshot*.png && timeout 10 weston-screenshooter >/dev/null 2>&1 &&
+    mv wayland-screenshot*.png "$SHOTS/$1.png") || echo "no screenshot $1 (weston-screenshooter failed)" >&2
+}
+
 # Starts the editor; its process id is in EDITOR_PID.
 start_editor() {
   "$EDITOR_BIN" >"$WORK/editor.log" 2>&1 &
@@ -95,5 +123,21 @@ open_with_dialog() {
 
 # Writes a 64 KiB save state: a byte ramp with a party a player could have.
 make_fixture() { python3 "$E2E_ROOT/make_fixture.py" "$1"; }
+
+# Checks the file a screen reader's save leaves ($2 against its copy from
+# before, $1): level 20 at character 2's level byte, the HP copies every save
+# makes, and nothing else.
+check_level_save() {
+  python3 - "$1" "$2" <<'PY' || fail "the file is not what the save must write"
+import sys
+before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
+expected = bytearray(before)
+expected[0xBF0] = 20
+for n in range(4):
+    start = 0xB95 + 88 * n
+    expected[start + 8:start + 10] = before[start + 10:start + 12]
+sys.exit(0 if after == expected else "the bytes differ")
+PY
+}
 
 finish() { echo "PASS: $(basename "$0" .sh)"; }
