@@ -121,6 +121,44 @@ open_with_dialog() {
   focus "$1"
 }
 
+# Checks what window $1 (called $2 in messages) asks of the window manager,
+# whatever a window manager then draws: its type ($3: DIALOG, UTILITY, NORMAL
+# or SPLASH), a fixed size (minimum = maximum), no maximise, minimise only if
+# $4 is "minimise", and, for a splash, no decoration at all.
+check_hints() {
+  local id=$1 name=$2 type=$3 minimise=${4:-} types motif sizes min max
+  types=$(xprop -id "$id" _NET_WM_WINDOW_TYPE)
+  [[ $types == *"= _NET_WM_WINDOW_TYPE_$type"* ]] || fail "$name: window type is not $type: $types"
+  sizes=$(xprop -id "$id" WM_NORMAL_HINTS)
+  min=$(sed -n 's/.*program specified minimum size: //p' <<<"$sizes")
+  max=$(sed -n 's/.*program specified maximum size: //p' <<<"$sizes")
+  [ -n "$min" ] && [ "$min" = "$max" ] || fail "$name: size not fixed (minimum ${min:-none}, maximum ${max:-none})"
+  motif=$(xprop -id "$id" _MOTIF_WM_HINTS)
+  if [ "$type" = SPLASH ]; then
+    # Qt states a bare window by its type and leaves out the Motif hints; if
+    # they are there, they must ask for no decoration.
+    [[ $types == *_KDE_NET_WM_WINDOW_TYPE_OVERRIDE* ]] || fail "$name: not marked frameless: $types"
+    [[ $motif == *"not found"* ]] || python3 - "$motif" <<'PY' || fail "$name: decorated: $motif"
+import sys
+flags, _functions, decorations = (int(v, 16) for v in sys.argv[1].split("=")[1].split(",")[:3])
+sys.exit(0 if flags & 2 and decorations == 0 else 1)
+PY
+    return 0
+  fi
+  python3 - "$motif" "$minimise" <<'PY' || fail "$name: wrong buttons asked for: $motif"
+import sys
+# Motif hints: flags, functions, decorations. Functions: 1 all but the named,
+# 8 minimise, 16 maximise; decorations: 1 all but the named, 32 minimise,
+# 64 maximise.
+flags, functions, decorations = (int(v, 16) for v in sys.argv[1].split("=")[1].split(",")[:3])
+minimise = sys.argv[2] == "minimise"
+ok = flags & 3 == 3 and not functions & 1 and not decorations & 1
+ok = ok and not functions & 16 and not decorations & 64
+ok = ok and bool(functions & 8) == minimise and bool(decorations & 32) == minimise
+sys.exit(0 if ok else 1)
+PY
+}
+
 # Writes a 64 KiB save state: a byte ramp with a party a player could have.
 make_fixture() { python3 "$E2E_ROOT/make_fixture.py" "$1"; }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's session, by keystrokes and clicks only, on a private X server:
 # splash, open, edit and save, the maximums, the magic level editor, a
-# refused save, About and Info, and Ctrl+X in a text field. At the end the
+# refused save, About and Info, and Ctrl+X in a text field. Each window's
+# hints to the window manager are checked as it comes up. At the end the
 # file must hold exactly the bytes this session wrote.
 source "$(dirname "$0")/lib.sh"
 
@@ -26,7 +27,12 @@ for i in $(seq 1 100); do
 done
 [ -n "$splash" ] || fail "no splash appeared"
 shot splash "$splash"
+check_hints "$splash" splash SPLASH
 main=$(wait_window "Velmora WSC Save State Editor" 15)
+check_hints "$main" "main window" NORMAL minimise
+# Task bars on X11 match the window to its menu entry by the window class.
+wm_class=$(grep '^StartupWMClass=' "$E2E_ROOT"/../../packaging/*.desktop | cut -d= -f2)
+[[ $(xprop -id "$main" WM_CLASS) == *", \"$wm_class\"" ]] || fail "the window class is not the desktop entry's $wm_class"
 xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable && fail "the splash is still up beside the main window"
 
 # Client-area coordinates: the menu bar sits above the 704 x 240 client area.
@@ -63,6 +69,7 @@ click_control 430 172 87 15; confirm          # character 3's Max Experience
 
 click_control 430 188 87 17                   # character 3's Magic Editor
 magic=$(wait_window "Magic Level Editor")
+check_hints "$magic" "magic level editor" UTILITY
 focus "$magic"
 key ctrl+a; type_text 5                        # spell level 1, first value
 key Tab; key ctrl+a; type_text 7               # spell level 1, second value
@@ -79,10 +86,12 @@ cmp -s "$fixture" "$WORK/before-refused.wss" || fail "a refused save changed the
 
 key F1
 about=$(wait_window "About")
+check_hints "$about" About DIALOG
 shot about "$about"
 focus "$about"; key Return; wait_gone "About"; focus "$main"
 key F2
 info=$(wait_window "Info")
+check_hints "$info" Info DIALOG
 shot info "$info"
 focus "$info"; key Escape; wait_gone "Info"; focus "$main"
 
