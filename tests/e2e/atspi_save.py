@@ -17,7 +17,12 @@ def walk(node, depth=0):
     if node is None or depth > 40:
         return
     yield node
-    for i in range(node.childCount):
+    # A window that closes while it is walked takes its objects with it.
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
         try:
             child = node.getChildAtIndex(i)
         except Exception:

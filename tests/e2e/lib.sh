@@ -105,7 +105,9 @@ type_text() { xdotool type --delay 30 -- "$1"; }
 
 key() { xdotool key "$@"; sleep 0.1; }
 
-shot() { import -window "${2:-root}" "$SHOTS/$1.png"; }
+# A picture for people to look at; a window that closed meanwhile (the splash
+# on a busy machine) costs the picture, not the test.
+shot() { timeout 10 import -window "${2:-root}" "$SHOTS/$1.png" || echo "no screenshot $1" >&2; }
 
 # Opens file $2 as a player does: Ctrl+O in main window $1, the path typed
 # into the open-file dialog, Enter.
@@ -121,19 +123,23 @@ open_with_dialog() {
   focus "$1"
 }
 
-# Checks what window $1 (called $2 in messages) asks of the window manager,
-# whatever a window manager then draws: its type ($3: DIALOG, UTILITY, NORMAL
-# or SPLASH), a fixed size (minimum = maximum), no maximise, minimise only if
-# $4 is "minimise", and, for a splash, no decoration at all.
+# What window $1 asks of the window manager, read in one go: a splash may
+# be gone a moment later.
+hints_of() { xprop -id "$1" _NET_WM_WINDOW_TYPE WM_NORMAL_HINTS _MOTIF_WM_HINTS; }
+
+# Checks what a window asks of the window manager ($1, from hints_of), whatever
+# a window manager then draws: its name for messages ($2), its type ($3:
+# DIALOG, UTILITY, NORMAL or SPLASH), a fixed size (minimum = maximum), no
+# maximise, minimise only if $4 is "minimise", and, for a splash, no
+# decoration at all.
 check_hints() {
-  local id=$1 name=$2 type=$3 minimise=${4:-} types motif sizes min max
-  types=$(xprop -id "$id" _NET_WM_WINDOW_TYPE)
+  local hints=$1 name=$2 type=$3 minimise=${4:-} types motif min max
+  types=$(grep '^_NET_WM_WINDOW_TYPE' <<<"$hints" || true)
   [[ $types == *"= _NET_WM_WINDOW_TYPE_$type"* ]] || fail "$name: window type is not $type: $types"
-  sizes=$(xprop -id "$id" WM_NORMAL_HINTS)
-  min=$(sed -n 's/.*program specified minimum size: //p' <<<"$sizes")
-  max=$(sed -n 's/.*program specified maximum size: //p' <<<"$sizes")
+  min=$(sed -n 's/.*program specified minimum size: //p' <<<"$hints")
+  max=$(sed -n 's/.*program specified maximum size: //p' <<<"$hints")
   [ -n "$min" ] && [ "$min" = "$max" ] || fail "$name: size not fixed (minimum ${min:-none}, maximum ${max:-none})"
-  motif=$(xprop -id "$id" _MOTIF_WM_HINTS)
+  motif=$(grep '^_MOTIF_WM_HINTS' <<<"$hints" || true)
   if [ "$type" = SPLASH ]; then
     # Qt states a bare window by its type and leaves out the Motif hints; if
     # they are there, they must ask for no decoration.
