@@ -9,9 +9,13 @@ mkdir -p "$SHOTS"
 WORK=$(mktemp -d)
 pids=()
 
+# Ends every process the test started, by force if one has not gone a moment
+# later, so a test never outlives its own end.
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  sleep 0.3
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
@@ -23,19 +27,25 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on the first free display number and waits until it answers.
+# Starts a private Xvfb and waits until it answers. Xvfb picks a free display
+# number itself (-displayfd) and claims it atomically, so tests started side
+# by side never share one.
 start_x() {
-  local n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local i n=
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$WORK/display" >/dev/null 2>&1 &
   pids+=($!)
+  for i in $(seq 1 200); do
+    n=$(head -n 1 "$WORK/display" 2>/dev/null || true)
+    [ -n "$n" ] && break
+    sleep 0.05
+  done
+  [ -n "$n" ] || fail "Xvfb did not start"
   export DISPLAY=":$n"
-  local i
   for i in $(seq 1 100); do
     xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.05
   done
-  fail "Xvfb :$n did not start"
+  fail "Xvfb $DISPLAY did not answer"
 }
 
 # Starts a private headless Wayland compositor (weston) and points the editor
@@ -94,8 +104,13 @@ wait_gone() {
   fail "window \"$title\" did not close"
 }
 
-# Gives the keyboard focus to window $1 (no window manager runs).
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.1; }
+# Gives the keyboard focus to window $1 (no window manager runs). The wait
+# for the focus is bounded: a window that never takes it shows up as a failed
+# check later on, not as a test that hangs.
+focus() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
+  sleep 0.1
+}
 
 # Clicks at x y inside window $1.
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.1; }
@@ -105,9 +120,12 @@ type_text() { xdotool type --delay 30 -- "$1"; }
 
 key() { xdotool key "$@"; sleep 0.1; }
 
-# A picture for people to look at; a window that closed meanwhile (the splash
-# on a busy machine) costs the picture, not the test.
-shot() { timeout 10 import -window "${2:-root}" "$SHOTS/$1.png" || echo "no screenshot $1" >&2; }
+# A screenshot for people to look at, never a check: a window that closed
+# before its picture was taken (the splash, on a busy machine) is only noted.
+shot() {
+  timeout 10 import -window "${2:-root}" "$SHOTS/$1.png" 2>/dev/null ||
+    echo "note: no screenshot $1: the window had closed" >&2
+}
 
 # Opens file $2 as a player does: Ctrl+O in main window $1, the path typed
 # into the open-file dialog, Enter.
@@ -172,14 +190,14 @@ make_fixture() { python3 "$E2E_ROOT/make_fixture.py" "$1"; }
 # before, $1): level 20 at character 2's level byte, the HP copies every save
 # makes, and nothing else.
 check_level_save() {
-  python3 - "$1" "$2" <<'PY' || fail "the file is not what the save must write"
+  PYTHONPATH=$E2E_ROOT python3 - "$1" "$2" <<'PY' || fail "the file is not what the save must write"
 import sys
+from hand_layout import field
 before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
 expected = bytearray(before)
-expected[0xBF0] = 20
-for n in range(4):
-    start = 0xB95 + 88 * n
-    expected[start + 8:start + 10] = before[start + 10:start + 12]
+expected[field("Level", 2)] = 20
+for n in range(1, 5):
+    expected[field("HP (second copy)", n):field("HP (second copy)", n, 2)] = before[field("HP", n):field("HP", n, 2)]
 sys.exit(0 if after == expected else "the bytes differ")
 PY
 }

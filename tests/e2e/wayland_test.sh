@@ -3,11 +3,10 @@
 # Qt's Wayland platform, and a screen-reader user who opens a save state,
 # changes a level and saves, then opens the other windows, all through the
 # accessibility bus. What the program asked of the compositor for each window
-# is read from its own Wayland protocol log.
-if [ -z "${VLM_IN_DBUS:-}" ]; then
-  exec env VLM_IN_DBUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+# is read from its own Wayland protocol log. Runs inside a session bus of
+# its own (tests/isolated.sh --bus).
 source "$(dirname "$0")/lib.sh"
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run it through tests/isolated.sh --bus"
 
 start_wayland
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
@@ -21,13 +20,13 @@ make_fixture "$fixture"
 cp "$fixture" "$WORK/before.wss"
 WAYLAND_DEBUG=client start_editor
 
-/usr/bin/python3 "$E2E_ROOT/atspi_save.py" --open "$fixture" "$EDITOR_PID" \
+timeout 60 /usr/bin/python3 "$E2E_ROOT/atspi_save.py" --open "$fixture" "$EDITOR_PID" \
   || fail "the screen-reader open and save did not go through on Wayland"
 wayland_shot wayland-saved
 kill -0 "$EDITOR_PID" 2>/dev/null || fail "the editor ended"
 check_level_save "$WORK/before.wss" "$fixture"
 
-/usr/bin/python3 "$E2E_ROOT/atspi_windows.py" "$EDITOR_PID" || fail "the other windows did not open on Wayland"
+timeout 60 /usr/bin/python3 "$E2E_ROOT/atspi_windows.py" "$EDITOR_PID" || fail "the other windows did not open on Wayland"
 wayland_shot wayland-magic-editor
 
 # Every window carries the desktop entry's name as its application id, so
