@@ -286,28 +286,35 @@ const Case kCases[] = {
     {"OnAReadOnlyMount", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtOpen,
      ErrorKind::CannotOpen, {"Could not open", "Read-only file system"}, "", {}, Setting::ReadOnlyMount},
 
-    // The file changes under the open editor.
+    // The kernel's own file systems: their entries pass for regular files
+    // (as root a sysfs attribute is a writable file of 4096 bytes), and none
+    // of them may be opened for writing.
+    {"OnProc", [](const TempDir &) { return std::string("/proc/self/status"); }, Ends::RefusedAtOpen,
+     ErrorKind::CannotOpen, {"Could not open", "it lies on proc, a file system through which the system shows its own state"}},
+    {"OnSysfs", [](const TempDir &) { return std::string("/sys/kernel/uevent_seqnum"); }, Ends::RefusedAtOpen,
+     ErrorKind::CannotOpen, {"Could not open", "it lies on sysfs", "not a save-state file"}},
+
+    // The file changes under the open editor: every command asks first
+    // (the window turns this refusal into its changed-file question).
     {"DeletedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::FileGone, {"was deleted, or replaced by another file, since it was opened", "Nothing was written"},
-     "", [](const TempDir &, const std::string &path) { fs::remove(path); }},
+     ErrorKind::ChangedOnDisk, {"was deleted since the editor opened it", "Nothing was written"}, "",
+     [](const TempDir &, const std::string &path) { fs::remove(path); }},
     {"TruncatedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::TooShort, with(kTooShort, "it is 100 bytes long"), "",
-     [](const TempDir &, const std::string &path) { fs::resize_file(path, 100); }},
+     ErrorKind::ChangedOnDisk, {"was changed by another program since the editor last read it", "Nothing was written"},
+     "", [](const TempDir &, const std::string &path) { fs::resize_file(path, 100); }},
     // The way programs usually save: a new file moved onto the old name.
     {"ReplacedByAFileMovedOntoItsName", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::FileGone, {"was deleted, or replaced by another file, since it was opened", "Nothing was written"},
+     ErrorKind::ChangedOnDisk, {"now leads to a different file than the one the editor opened", "Nothing was written"},
      "",
      [](const TempDir &d, const std::string &path) {
          writeFile(d.file("new.wss"), otherFile());
          fs::rename(d.file("new.wss"), path);
      }},
-    // The opened file moved aside and a new one put at its path: the save
-    // still goes to the file that was opened, under its new name, and the new
-    // file is untouched. Telling the player that the file at the path has
-    // changed is the job of the window's check before every write, which
-    // SaveState::changeOnDisk() answers (save_state_test.cpp).
-    {"MovedAsideAndReplaced", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::Saved, ErrorKind::Io, {},
-     "state.wss.old",
+    // The opened file moved aside and a new one put at its path: neither the
+    // file moved aside nor the new one is written.
+    {"MovedAsideAndReplaced", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
+     ErrorKind::ChangedOnDisk, {"now leads to a different file than the one the editor opened", "Nothing was written"},
+     "",
      [](const TempDir &, const std::string &path) {
          fs::rename(path, path + ".old");
          writeFile(path, otherFile());
@@ -519,6 +526,10 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
     TempDir dir;
     writeFile(dir.file("earlier.wss"), ramp());
     const std::string path = c.make(dir);
+    if (path.rfind("/proc/", 0) == 0 || path.rfind("/sys/", 0) == 0) {
+        if (!fs::exists(path))
+            GTEST_SKIP() << path << " is not on this system";
+    }
     Snapshot before = snapshot(dir);
 
     Outcome outcome;

@@ -31,7 +31,7 @@ for command in "${commands[@]}"; do
   read -r name k <<<"$command"
   "$driver" make old.wss
   cp old.wss new.wss
-  "$driver" "$name" new.wss $k
+  "$driver" "$name" new.wss $k 2>/dev/null
   if cmp -s old.wss new.wss; then
     echo "$command: the command changed nothing; the test cannot judge it" >&2
     exit 1
