@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -18,13 +19,16 @@
 #include <vector>
 
 // System
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -572,5 +576,62 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BadFile, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
+
+} // namespace
+
+namespace {
+
+// Opening a pipe for writing, even only to look at it, wakes a program that
+// waits to write into it; when the open is closed again, that program's data
+// is lost or it dies of SIGPIPE. The editor must refuse a pipe unopened.
+TEST(OpenFile, APipeIsRefusedWithoutWakingAProgramWaitingOnIt)
+{
+    TempDir dir;
+    const std::string path = dir.file("state.wss");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    ASSERT_EQ(std::fflush(nullptr), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(report[0]);
+        ::alarm(10);
+        if (::open(path.c_str(), O_WRONLY) >= 0)  // waits for a reader
+            static_cast<void>(::write(report[1], "w", 1));
+        ::_exit(0);
+    }
+    ::close(report[1]);
+
+    // Wait until the writer is inside its open.
+    const std::string syscallFile = "/proc/" + std::to_string(writer) + "/syscall";
+    const std::string inOpen = std::to_string(SYS_openat) + " ";
+    bool waiting = false;
+    for (int i = 0; i < 5000 && !waiting; ++i) {
+        std::ifstream in(syscallFile);
+        std::string line;
+        std::getline(in, line);
+        waiting = line.rfind(inOpen, 0) == 0;
+        if (!waiting)
+            ::usleep(1000);
+    }
+
+    std::string message;
+    if (waiting) {
+        const auto opened = openFileForEditing(path);
+        EXPECT_FALSE(opened);
+        if (!opened)
+            message = opened.error().message;
+    }
+    pollfd woken{report[0], POLLIN, 0};
+    const int ready = waiting ? ::poll(&woken, 1, 300) : 0;
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(report[0]);
+    if (!waiting)
+        GTEST_SKIP() << "cannot see the waiting program's system call in " << syscallFile;
+    EXPECT_NE(message.find("it is a pipe, not a save-state file"), std::string::npos) << message;
+    EXPECT_EQ(ready, 0) << "the open woke the program waiting to write into the pipe";
+}
 
 } // namespace
