@@ -14,6 +14,7 @@ packages=(
   python3 python3-pyatspi at-spi2-core dbus
   clang libclang-rt-14-dev
   clang-tidy cppcheck
+  strace
   "$@"
 )
 
