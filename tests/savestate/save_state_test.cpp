@@ -9,6 +9,7 @@
 
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
 #include "savestate/character.h"
 #include "savestate/maximums.h"
 #include "savestate/save_state.h"
@@ -178,11 +179,11 @@ TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
     EXPECT_FALSE(std::filesystem::exists(file.path()));
 }
 
-// Character 1's HP, as the other program writes it: 4321 at offset 0xB9F.
+// Character 1's HP, as the other program writes it: 4321.
 void writeHp4321(const std::string &path)
 {
     Bytes newer = readFile(path);
-    patch(newer, 0xB9F, {0xE1, 0x10});
+    patch(newer, hand::kHp.of(1), {0xE1, 0x10});
     writeFile(path, newer);
 }
 
@@ -224,7 +225,8 @@ TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
         // Writing anyway: the file is taken as it now is, and the save goes through.
         ASSERT_TRUE(file.state().reopen());
         ASSERT_TRUE(saveParty(file.state(), party));
-        EXPECT_EQ(*file.state().readS16le(Position{2976}), 999);
+        const Bytes saved999 = file.bytes();
+        EXPECT_EQ(Bytes(saved999.begin() + hand::kHp.of(1), saved999.begin() + hand::kHp.of(1, 2)), (Bytes{0xE7, 0x03}));
     }
 }
 
@@ -234,7 +236,7 @@ TEST(SaveState, ValuesReadAfterAnotherProgramsWriteAreNotStale)
 {
     OpenedFile file;
     Bytes newer = ramp();
-    patch(newer, 0xBED + 27, Bytes(16, 3));  // character 2's spell charges
+    patch(newer, hand::kSpellA.of(2), Bytes(16, 3));  // character 2's spell charges
     writeFile(file.path(), newer);
     ASSERT_TRUE(file.state().reopen());  // the stamp alone would not tell here
     writeFile(file.path(), ramp());      // the other program puts the old charges back
