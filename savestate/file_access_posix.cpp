@@ -1,7 +1,9 @@
 #include "savestate/file_access.h"
 
 // Std
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 // System
 #include <fcntl.h>
@@ -128,11 +130,9 @@ const char *systemFileSystem(const std::string &path)
     if (::statfs(path.c_str(), &fs) != 0)
         return nullptr;  // the open that follows reports any real trouble
     const auto type = static_cast<unsigned long>(fs.f_type) & 0xffffffffUL;
-    for (const SystemFileSystem &system : kSystemFileSystems) {
-        if (system.type == type)
-            return system.name;
-    }
-    return nullptr;
+    const auto *found = std::find_if(std::begin(kSystemFileSystems), std::end(kSystemFileSystems),
+                                     [type](const SystemFileSystem &system) { return system.type == type; });
+    return found == std::end(kSystemFileSystems) ? nullptr : found->name;
 }
 
 } // namespace

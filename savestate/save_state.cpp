@@ -21,7 +21,7 @@ Status SaveState::open(const std::string &path)
     m_path = path;
     takeStamp();
     m_seen.assign(kBlockSize, 0);
-    if (const Status read = readInto(kBlockFirst, m_seen); !read) {
+    if (Status read = readInto(kBlockFirst, m_seen); !read) {
         close();
         return read;
     }
@@ -231,7 +231,7 @@ Status SaveState::apply(const WriteList &writes)
     const Position first = std::min(lowest, kBlockFirst);
     const Position last = std::max(highest, kHighestPosition);
     std::vector<std::uint8_t> region(last.value - first.value + 1U);
-    if (const Status read = readInto(first, region); !read)
+    if (Status read = readInto(first, region); !read)
         return read;
     if (blockDiffers(first, region))
         return changedError(DiskChange::Modified);
@@ -242,7 +242,7 @@ Status SaveState::apply(const WriteList &writes)
             patched[w.at.value - first.value + b] = w.bytes[b];
     }
     const auto spanStart = static_cast<std::ptrdiff_t>(lowest.value - first.value);
-    const auto spanEnd = static_cast<std::ptrdiff_t>(highest.value - first.value + 1U);
+    const auto spanEnd = static_cast<std::ptrdiff_t>(highest.value - first.value) + 1;
     const std::vector<std::uint8_t> original(region.begin() + spanStart, region.begin() + spanEnd);
     const std::vector<std::uint8_t> wanted(patched.begin() + spanStart, patched.begin() + spanEnd);
 
@@ -291,7 +291,7 @@ Status SaveState::apply(const WriteList &writes)
                          ". Open it again to see what it holds."};
     }
     std::vector<std::uint8_t> check(wanted.size());
-    if (const Status read = readInto(lowest, check); !read)
+    if (Status read = readInto(lowest, check); !read)
         return read;
     if (check != wanted) {
         return Error{ErrorKind::ChangedWhileSaving,

@@ -27,7 +27,7 @@ namespace {
 
 int fail(const std::string &message)
 {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    static_cast<void>(std::fprintf(stderr, "%s\n", message.c_str()));
     return 1;
 }
 
@@ -41,7 +41,7 @@ int main(int argc, char **argv)
         return usage();
     const std::string command = argv[1];
     const std::string path = argv[2];
-    const int k = argc > 3 ? std::atoi(argv[3]) : 1;
+    const int k = argc > 3 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 1;
     if (command == "make") {
         testing_support::writeFile(path, testing_support::ramp());
         return 0;
