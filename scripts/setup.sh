@@ -16,7 +16,7 @@ packages=(cmake make g++ qt6-base-dev fonts-liberation2)
 # Wayland compositor and Qt's Wayland platform; the accessibility bus and its
 # Python client; clang's fuzzer and sanitizer
 # runtimes; the static analysers; Google Benchmark, which the analysis
-# compiles with.
+# compiles with; strace, under which the kill test runs the core.
 test_packages=(
   libgtest-dev libgmock-dev
   dpkg-dev lintian desktop-file-utils appstream
@@ -26,6 +26,7 @@ test_packages=(
   clang libclang-rt-14-dev
   clang-tidy cppcheck
   libbenchmark-dev
+  strace
 )
 
 if [ "${1:-}" = --tests ]; then

@@ -296,6 +296,11 @@ std::optional<QString> Form2::askWithFileDialog(QWidget *parent, bool nativeDial
 
 const QString Form2::kChangedQuestion =
     QStringLiteral("This file has changed since it was opened. Its party may differ from what you see.");
+const QString Form2::kReplacedQuestion =
+    QStringLiteral("This file's path now leads to a different file: it was replaced, or saved anew under this name, "
+                   "since it was opened. Write Anyway writes into that other file; its party may differ from what "
+                   "you see.");
+const QString Form2::kGoneQuestion = QStringLiteral("This file was deleted since it was opened.");
 const QString Form2::kWriteAnyway = QStringLiteral("&Write Anyway");
 const QString Form2::kReload = QStringLiteral("&Reload");
 
@@ -390,7 +395,10 @@ WriteCheck Form2::readyToWrite()
     if (*change == savestate::DiskChange::None)
         return WriteCheck::Proceed;
 
-    QMessageBox box(QMessageBox::Warning, kAppTitle, kChangedQuestion, QMessageBox::NoButton, this);
+    const QString question = *change == savestate::DiskChange::Replaced ? kReplacedQuestion
+                             : *change == savestate::DiskChange::Gone   ? kGoneQuestion
+                                                                        : kChangedQuestion;
+    QMessageBox box(QMessageBox::Warning, kAppTitle, question, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("changedFileBox"));
     box.setInformativeText(QString::fromStdString(m_state.path()));
     QPushButton *write = box.addButton(kWriteAnyway, QMessageBox::AcceptRole);
@@ -411,22 +419,22 @@ WriteCheck Form2::readyToWrite()
     }
     if (box.clickedButton() != write)
         return WriteCheck::Cancelled;
-    // A file saved anew under the same name is a different file: write into
-    // the one the player sees, not the old one we still hold.
-    if (*change == savestate::DiskChange::Replaced || *change == savestate::DiskChange::Gone) {
-        if (const savestate::Status reopened = m_state.reopen(); !reopened) {
-            reportFailure(reopened.error());
-            return WriteCheck::Cancelled;
-        }
+    // Writing anyway writes what the player sees into the file now at the
+    // path, over whatever the other program left there: open it afresh, so
+    // its present bytes and stamp become the editor's view.
+    if (const savestate::Status reopened = m_state.reopen(); !reopened) {
+        reportFailure(reopened.error());
+        return WriteCheck::Cancelled;
     }
     return WriteCheck::Proceed;
 }
 
 bool Form2::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
 {
-    if (readyToWrite() != WriteCheck::Proceed)
+    WriteCheck decided = WriteCheck::Proceed;
+    const savestate::Status done = runChecked(command, [this] { return readyToWrite(); }, decided);
+    if (decided != WriteCheck::Proceed)
         return false;
-    const savestate::Status done = command();
     if (!done) {
         reportFailure(done.error());
         return false;

@@ -138,14 +138,14 @@ void Form4::Command1_Click()
             m_fields[i]->setText(filled);
     }
 
-    if (m_writeChecker) {
-        const WriteCheck check = m_writeChecker();
-        if (check == WriteCheck::Reloaded)
-            showStoredValues();
-        if (check != WriteCheck::Proceed)
-            return;
-    }
-    if (const savestate::Status saved = savestate::SaveMag(m_state, m_character, texts); !saved) {
+    WriteCheck decided = WriteCheck::Proceed;
+    const savestate::Status saved =
+        runChecked([this, &texts] { return savestate::SaveMag(m_state, m_character, texts); }, m_writeChecker, decided);
+    if (decided == WriteCheck::Reloaded)
+        showStoredValues();
+    if (decided != WriteCheck::Proceed)
+        return;
+    if (!saved) {
         showWarning(this, QString::fromStdString(saved.error().message));
         return;
     }
