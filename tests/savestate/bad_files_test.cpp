@@ -598,9 +598,10 @@ TEST(OpenFile, APipeIsRefusedWithoutWakingAProgramWaitingOnIt)
     if (writer == 0) {
         ::close(report[0]);
         ::alarm(10);
-        if (::open(path.c_str(), O_WRONLY) >= 0)  // waits for a reader
-            static_cast<void>(::write(report[1], "w", 1));
-        ::_exit(0);
+        // Waits for a reader; tells the parent through the report pipe if
+        // one came.
+        const bool released = ::open(path.c_str(), O_WRONLY) >= 0;
+        ::_exit(released && ::write(report[1], "w", 1) == 1 ? 0 : 1);
     }
     ::close(report[1]);
 

@@ -61,7 +61,8 @@ TEST(CommandFaults, EveryWriteAndTheFlushCanFailWithoutAChange)
         auto counting = std::make_shared<Faults>();
         {
             OpenedFile file(ramp(), faultyOpener(counting));
-            ASSERT_TRUE(command.run(file.state())) << command.name;
+            const Status ran = command.run(file.state());
+            ASSERT_TRUE(ran) << command.name << ": " << ran.error().message;
             ASSERT_NE(file.bytes(), ramp()) << command.name;
         }
         const int writeCount = counting->writes;
