@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev fonts-liberation2
+  qt6ct fonts-dejavu-core
   libgtest-dev libgmock-dev
   libbenchmark-dev
   dpkg-dev lintian desktop-file-utils appstream

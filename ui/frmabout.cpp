@@ -9,6 +9,7 @@
 
 // Project
 #include "ui/credit.h"
+#include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -49,6 +50,7 @@ protected:
 HelpWindow::HelpWindow(const Frame &frame, QWidget *parent) : QDialog(parent), m_escCloses(frame.escCloses)
 {
     loadPictures();
+    holdProgramLook(this);
     setWindowTitle(frame.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
