@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-25}
 
-scripts/setup.sh
+scripts/setup.sh --tests
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVLM_WERROR=ON >/dev/null
 cmake --build build-fuzz --parallel "$(nproc)"
 

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, whatever the editor and its tests need and this machine
-# lacks, and any further packages named as arguments. Quiet and quick when
-# everything is there already.
+# Installs, on Debian 12, what this machine lacks of:
+#   scripts/setup.sh                 building and running the editor
+#   scripts/setup.sh --tests         that, and every tool the tests, the fuzzers
+#                                    and the analysis use
+# Further package names given as arguments are installed too. Quiet and quick
+# when everything is there already.
 set -euo pipefail
 
-packages=(
-  cmake make g++ pkg-config
-  qt6-base-dev fonts-liberation2
-  qt6ct fonts-dejavu-core
+# The compiler, CMake, Qt 6 Widgets (with its X11 platform plugin) and the
+# font the windows are laid out for.
+packages=(cmake make g++ qt6-base-dev fonts-liberation2)
+
+# The tests: GoogleTest; packaging tools and the Debian and freedesktop
+# checkers; a private X server and what drives and watches it; the
+# accessibility bus and its Python client; clang's fuzzer and sanitizer
+# runtimes; the static analysers; Google Benchmark, which the analysis
+# compiles with; a platform theme that applies a desktop's fonts and colours,
+# and the font it is set to.
+test_packages=(
   libgtest-dev libgmock-dev
-  libbenchmark-dev
   dpkg-dev lintian desktop-file-utils appstream
   xvfb xdotool xclip imagemagick x11-utils
   python3 python3-pyatspi at-spi2-core dbus
   clang libclang-rt-14-dev
   clang-tidy cppcheck
-  "$@"
+  libbenchmark-dev
+  qt6ct fonts-dejavu-core
 )
+
+if [ "${1:-}" = --tests ]; then
+  shift
+  packages+=("${test_packages[@]}")
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,9 +9,13 @@ mkdir -p "$SHOTS"
 WORK=$(mktemp -d)
 pids=()
 
+# Ends every process the test started, by force if one has not gone a moment
+# later, so a test never outlives its own end.
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  sleep 0.3
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$WORK"
 }
@@ -23,19 +27,25 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on the first free display number and waits until it answers.
+# Starts a private Xvfb and waits until it answers. Xvfb picks a free display
+# number itself (-displayfd) and claims it atomically, so tests started side
+# by side never share one.
 start_x() {
-  local n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local i n=
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$WORK/display" >/dev/null 2>&1 &
   pids+=($!)
+  for i in $(seq 1 200); do
+    n=$(head -n 1 "$WORK/display" 2>/dev/null || true)
+    [ -n "$n" ] && break
+    sleep 0.05
+  done
+  [ -n "$n" ] || fail "Xvfb did not start"
   export DISPLAY=":$n"
-  local i
   for i in $(seq 1 100); do
     xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.05
   done
-  fail "Xvfb :$n did not start"
+  fail "Xvfb $DISPLAY did not answer"
 }
 
 # Starts the editor; its process id is in EDITOR_PID.
@@ -66,8 +76,13 @@ wait_gone() {
   fail "window \"$title\" did not close"
 }
 
-# Gives the keyboard focus to window $1 (no window manager runs).
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; sleep 0.1; }
+# Gives the keyboard focus to window $1 (no window manager runs). The wait
+# for the focus is bounded: a window that never takes it shows up as a failed
+# check later on, not as a test that hangs.
+focus() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
+  sleep 0.1
+}
 
 # Clicks at x y inside window $1.
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.1; }
@@ -77,7 +92,12 @@ type_text() { xdotool type --delay 30 -- "$1"; }
 
 key() { xdotool key "$@"; sleep 0.1; }
 
-shot() { import -window "${2:-root}" "$SHOTS/$1.png"; }
+# A screenshot for people to look at, never a check: a window that closed
+# before its picture was taken (the splash, on a busy machine) is only noted.
+shot() {
+  timeout 10 import -window "${2:-root}" "$SHOTS/$1.png" 2>/dev/null ||
+    echo "note: no screenshot $1: the window had closed" >&2
+}
 
 # Opens file $2 as a player does: Ctrl+O in main window $1, the path typed
 # into the open-file dialog, Enter.

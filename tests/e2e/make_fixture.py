@@ -3,15 +3,14 @@
 write shows) with a party set at its record positions."""
 import sys
 
-RECORD = 0xB95  # character 1's record start, as a 0-based offset
-SIZE = 88
+from hand_layout import record_start
 
 
 def party_image():
     image = bytearray(((i * 7 + 3) & 0xFF) for i in range(64 * 1024))
 
     def put(character, offset, values):
-        start = RECORD + SIZE * (character - 1) + offset
+        start = record_start(character) + offset
         image[start:start + len(values)] = bytes(values)
 
     put(1, 0, [0])                        # Fighter

@@ -95,22 +95,22 @@ key ctrl+a
 key ctrl+x
 for i in $(seq 1 100); do kill -0 "$EDITOR_PID" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$EDITOR_PID" 2>/dev/null && fail "Ctrl+X did not end the program"
-[ "$(xclip -o -selection clipboard)" = "the clipboard before" ] || fail "Ctrl+X changed the clipboard"
+[ "$(timeout 5 xclip -o -selection clipboard)" = "the clipboard before" ] || fail "Ctrl+X changed the clipboard"
 
-python3 - "$WORK/before.wss" "$fixture" <<'PY' || fail "the file is not what this session must have written"
+PYTHONPATH=$E2E_ROOT python3 - "$WORK/before.wss" "$fixture" <<'PY' || fail "the file is not what this session must have written"
 import sys
+from hand_layout import GOLD, STEP_COUNTER, field
 before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
 expected = bytearray(before)
-record = lambda n: 0xB95 + 88 * (n - 1)
 for n in range(1, 5):                       # a save writes HP into both fields
-    expected[record(n) + 8:record(n) + 10] = before[record(n) + 10:record(n) + 12]
-expected[0xBF0] = 20                         # character 2's level
-expected[0xCA5:0xCA9] = b"\xFB\xFF\xFB\xFF"  # character 4's HP, -5, twice
-expected[0xB77:0xB7A] = b"\xFF\xFF\x0E"      # gold 983039
-expected[0xB7B:0xB7E] = b"\xFF\xFF\x97"      # steps 9961471
-expected[0xC49:0xC4C] = b"\xFF\xFF\xFF"      # character 3's experience
-expected[0xC60] = 5                          # character 3, spell level 1, first value
-expected[0xC68] = 7                          # and its second value
+    expected[field("HP (second copy)", n):field("HP (second copy)", n, 2)] = before[field("HP", n):field("HP", n, 2)]
+expected[field("Level", 2)] = 20
+expected[field("HP (second copy)", 4):field("HP", 4, 2)] = b"\xFB\xFF\xFB\xFF"  # character 4's HP, -5, twice
+expected[GOLD:GOLD + 3] = b"\xFF\xFF\x0E"                      # gold 983039
+expected[STEP_COUNTER:STEP_COUNTER + 3] = b"\xFF\xFF\x97"      # steps 9961471
+expected[field("Experience", 3):field("Experience", 3, 3)] = b"\xFF\xFF\xFF"
+expected[field("Spell charges, first values", 3)] = 5   # spell level 1, first value
+expected[field("Spell charges, second values", 3)] = 7  # and its second value
 if len(after) != len(expected):
     sys.exit(f"the file is {len(after)} bytes long, not {len(expected)}")
 wrong = [f"0x{i:X}: {after[i]} not {expected[i]}" for i in range(len(after)) if after[i] != expected[i]]

@@ -31,6 +31,7 @@
 
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
 #include "savestate/character.h"
 #include "savestate/save_state.h"
 
@@ -120,8 +121,8 @@ Party edited(Party party)
 // The same save, worked out by hand at the 0-based offsets of the records.
 void patchSaved(Bytes &image)
 {
-    for (std::size_t n = 0; n < 4; ++n) {
-        const std::size_t start = 0xB95 + 88 * n;
+    for (int n = 1; n <= 4; ++n) {
+        const std::size_t start = testing_support::hand::recordStart(n);
         patch(image, start + 0, {8});                       // Knight
         patch(image, start + 3, {9});                       // level
         patch(image, start + 8, {0xB3, 0xFF, 0xB3, 0xFF});  // both HP fields: -77

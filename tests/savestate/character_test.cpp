@@ -1,5 +1,6 @@
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
 #include "savestate/character.h"
 #include "savestate/maximums.h"
 
@@ -8,6 +9,7 @@
 
 using namespace savestate;
 using namespace testing_support;
+namespace hand = testing_support::hand;
 
 namespace {
 
@@ -26,7 +28,7 @@ protected:
         ASSERT_TRUE(state.open(path));
     }
 
-    static std::size_t offsetOf(int n, std::size_t fromStart) { return 0xB95 + 88 * std::size_t(n - 1) + fromStart; }
+    static std::size_t offsetOf(int n, std::size_t fromStart) { return hand::recordStart(n) + fromStart; }
 
     Party loadParty()
     {
@@ -198,8 +200,8 @@ TEST_F(CharacterFile, SaveLeavesGoldStepsExperienceAndSpellsAlone)
     const Bytes afterMaximums = readFile(path);
     ASSERT_TRUE(saveParty(state, loadParty()));
     const Bytes afterSave = readFile(path);
-    EXPECT_EQ(Bytes(afterSave.begin() + 0xB77, afterSave.begin() + 0xB7E),
-              (Bytes{255, 255, 14, rampByte(0xB7A), 255, 255, 151}));
+    EXPECT_EQ(Bytes(afterSave.begin() + hand::kGold, afterSave.begin() + hand::kStepCounter + 3),
+              (Bytes{255, 255, 14, rampByte(hand::kGold + 3), 255, 255, 151}));
     for (int n = 1; n <= 4; ++n) {
         for (std::size_t i = 4; i <= 7; ++i) {
             EXPECT_EQ(afterSave[offsetOf(n, i)], afterMaximums[offsetOf(n, i)]);

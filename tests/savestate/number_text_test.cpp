@@ -1,4 +1,5 @@
 // Std
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -134,13 +135,44 @@ TEST(NumberText, LeadingNumberRoundingAndRange)
 
 TEST(NumberText, RoundHalfEvenIgnoresTheFloatingPointEnvironment)
 {
-    EXPECT_EQ(roundHalfEven(2.5), 2.0);
-    EXPECT_EQ(roundHalfEven(-2.5), -2.0);
-    EXPECT_EQ(roundHalfEven(2.4999999), 2.0);
-    EXPECT_EQ(roundHalfEven(2.5000001), 3.0);
-    EXPECT_FALSE(std::signbit(roundHalfEven(-0.5)));
-    EXPECT_EQ(roundHalfEven(kInf), kInf);
-    EXPECT_EQ(roundHalfEven(1e300), 1e300);
+    // A rounding built on the current rounding mode (std::nearbyint, say)
+    // passes under the default mode and fails under the others.
+    const struct {
+        int mode;
+        const char *name;
+    } kModes[] = {
+        {FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upward"}, {FE_DOWNWARD, "downward"}, {FE_TOWARDZERO, "toward zero"},
+    };
+    const struct {
+        double value;
+        double rounded;
+    } kRows[] = {
+        {2.5, 2.0},       {3.5, 4.0},       {-2.5, -2.0},     {-3.5, -4.0},     {0.5, 0.0},
+        {1.5, 2.0},       {2.4999999, 2.0}, {2.5000001, 3.0}, {-2.5000001, -3.0}, {254.5, 254.0},
+        {255.5, 256.0},   {-32768.5, -32768.0}, {32767.5, 32768.0}, {4503599627370495.5, 4503599627370496.0},
+        {1e300, 1e300},   {kInf, kInf},     {-kInf, -kInf},
+    };
+    // Whatever fails, the tests after this one run in the default mode.
+    struct RestoreMode {
+        int mode = std::fegetround();
+        ~RestoreMode() { std::fesetround(mode); }
+    } restore;
+    for (const auto &mode : kModes) {
+        SCOPED_TRACE(std::string("rounding mode ") + mode.name);
+        ASSERT_EQ(std::fesetround(mode.mode), 0);
+        for (const auto &row : kRows) {
+            SCOPED_TRACE(row.value);
+            EXPECT_EQ(roundHalfEven(row.value), row.rounded);
+        }
+        EXPECT_FALSE(std::signbit(roundHalfEven(-0.5)));
+        EXPECT_FALSE(std::signbit(roundHalfEven(-0.25)));
+        // What the number fields make of a half: the same in every mode.
+        EXPECT_EQ(byteFromText("2.5"), std::optional<std::uint8_t>(2));
+        EXPECT_EQ(byteFromText("254.5"), std::optional<std::uint8_t>(254));
+        EXPECT_EQ(byteFromText("255.5"), std::nullopt);
+        EXPECT_EQ(int16FromText("-32768.5"), std::optional<std::int16_t>(-32768));
+        EXPECT_EQ(int16FromText("32767.5"), std::nullopt);
+    }
 }
 
 } // namespace

@@ -27,7 +27,9 @@
 
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
 #include "modal_boxes.h"
+#include "window_harness.h"
 #include "ui/form2.h"
 #include "ui/look.h"
 #include "ui/messages.h"
@@ -37,7 +39,7 @@ using namespace testing_support;
 namespace {
 
 // Record start of character n, as a 0-based offset.
-std::size_t recordOffset(int n) { return 0xB95 + 88 * std::size_t(n - 1); }
+std::size_t recordOffset(int n) { return testing_support::hand::recordStart(n); }
 
 // A ramp file with a party a player could have: long values, a class code
 // without a name, a negative HP.
@@ -70,50 +72,12 @@ Bytes afterUnchangedSave(const Bytes &image)
     return expected;
 }
 
-// The main window on a file of its own, shown, with the open-file dialog
-// answered by the test.
-struct Harness {
+// The main window on the party file.
+struct Harness : MainWindowHarness {
     explicit Harness(const Bytes &bytes = partyImage(), savestate::SaveState::Opener opener = savestate::openFileForEditing)
-        : window(std::move(opener))
+        : MainWindowHarness(bytes, std::move(opener))
     {
-        path = dir.file("party.wss");
-        writeFile(path, bytes);
-        window.setPathAsker([this](QWidget *) -> std::optional<QString> {
-            ++asked;
-            return answer;
-        });
-        answer = QString::fromStdString(path);
-        window.show();
-        window.activateWindow();
     }
-
-    template <typename T = QWidget>
-    T *find(const QString &name)
-    {
-        return window.findChild<T *>(name);
-    }
-    QLineEdit *field(int n, const char *suffix) { return find<QLineEdit>(QStringLiteral("C%1%2").arg(n).arg(QLatin1String(suffix))); }
-
-    std::vector<BoxSeen> open()
-    {
-        return boxes.run([this] { window.OpenSS(); });
-    }
-    std::vector<BoxSeen> click(const QString &button)
-    {
-        return boxes.run([this, button] { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); });
-    }
-    std::vector<BoxSeen> keys(QWidget *target, const QKeySequence &chord)
-    {
-        return boxes.run([target, chord] { QTest::keySequence(target, chord); });
-    }
-    Bytes bytes() const { return readFile(path); }
-
-    TempDir dir;
-    std::string path;
-    std::optional<QString> answer;
-    int asked = 0;
-    ModalBoxes boxes;
-    ui::Form2 window;
 };
 
 // Every control EnableFeatures unlocks, in its order.
@@ -338,14 +302,12 @@ void Form2Test::editAndSave()
     // The long values 255 and -1000 went back unchanged; only the edits and
     // the second HP copies differ.
     Bytes expected = afterUnchangedSave(partyImage());
-    patch(expected, 0xBF0, {20});        // character 2's level
-    patch(expected, 0xBED, {8});         // character 2 is a Knight now
-    patch(expected, 0xCA5, {0xFB, 0xFF, 0xFB, 0xFF});  // character 4's HP fields: -5
+    patch(expected, hand::kLevel.of(2), {20});
+    patch(expected, hand::kClassCode.of(2), {8});  // a Knight now
+    patch(expected, hand::kHpSecond.of(4), {0xFB, 0xFF, 0xFB, 0xFF});  // both HP fields: -5
+    // The whole file is compared, so gold, steps and every other byte are
+    // proven untouched.
     QCOMPARE(h.bytes(), expected);
-    // Gold and steps are untouched by a save.
-    const Bytes saved = h.bytes();
-    const Bytes original = partyImage();
-    QCOMPARE(Bytes(saved.begin() + 0xB77, saved.begin() + 0xB7E), Bytes(original.begin() + 0xB77, original.begin() + 0xB7E));
 
     // File > Save runs the same save.
     expectConfirmation(h.boxes.run([&h] { h.find<QAction>(QStringLiteral("mnuSave"))->trigger(); }), QStringLiteral("Saved"));
@@ -360,8 +322,8 @@ void Form2Test::maximums_data()
     QTest::addColumn<QByteArray>("bytes");
     const QString experience = QStringLiteral(
         "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
-    QTest::newRow("gold") << "MaxGPCMD" << "Saved GP @ 983039" << 0xB77 << QByteArray("\xFF\xFF\x0E", 3);
-    QTest::newRow("steps") << "MaxStepsCMD" << "Saved Steps @ 9961471" << 0xB7B << QByteArray("\xFF\xFF\x97", 3);
+    QTest::newRow("gold") << "MaxGPCMD" << "Saved GP @ 983039" << int(hand::kGold) << QByteArray("\xFF\xFF\x0E", 3);
+    QTest::newRow("steps") << "MaxStepsCMD" << "Saved Steps @ 9961471" << int(hand::kStepCounter) << QByteArray("\xFF\xFF\x97", 3);
     QTest::newRow("experience 1") << "C1ExpMAX" << experience << 0xB99 << QByteArray("\xFF\xFF\xFF", 3);
     QTest::newRow("experience 3") << "C3ExpMAX" << experience << 0xC49 << QByteArray("\xFF\xFF\xFF", 3);
     QTest::newRow("experience 4") << "C4ExpMAX" << experience << 0xCA1 << QByteArray("\xFF\xFF\xFF", 3);

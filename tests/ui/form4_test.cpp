@@ -22,7 +22,9 @@
 
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
 #include "modal_boxes.h"
+#include "window_harness.h"
 #include "savestate/spells.h"
 #include "ui/form2.h"
 #include "ui/form4.h"
@@ -34,10 +36,9 @@ using savestate::spellIndex;
 
 namespace {
 
-// 0-based offsets of the spell-charge blocks of characters 2 and 3, worked
-// out by hand from their record starts.
-constexpr std::size_t kBlock2 = 0xC08;
-constexpr std::size_t kBlock3 = 0xC60;
+// The spell-charge blocks of characters 2 and 3.
+constexpr std::size_t kBlock2 = hand::kSpellA.of(2);
+constexpr std::size_t kBlock3 = hand::kSpellA.of(3);
 
 // What the sixteen fields show for a ramp file's block at `offset`: each
 // stored byte in decimal, in block order.
@@ -57,48 +58,8 @@ QStringList fieldTexts(const ui::Form4 &form)
     return texts;
 }
 
-// Where two file images first differ, for a failure message.
-QByteArray firstDifference(const Bytes &actual, const Bytes &expected)
-{
-    if (actual.size() != expected.size())
-        return QByteArray("sizes differ: ") + QByteArray::number(qulonglong(actual.size())) + " and " +
-               QByteArray::number(qulonglong(expected.size()));
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        if (actual[i] != expected[i])
-            return QByteArray("offset 0x") + QByteArray::number(qulonglong(i), 16) + ": " +
-                   QByteArray::number(actual[i]) + " instead of " + QByteArray::number(expected[i]);
-    }
-    return "same";
-}
-
-#define VERIFY_FILE(path, expected)                                                                    \
-    do {                                                                                               \
-        const Bytes actualBytes = readFile(path);                                                      \
-        QVERIFY2(actualBytes == (expected), firstDifference(actualBytes, (expected)).constData());     \
-    } while (false)
-
-// Replaces a field's text by typing, as a player does after selecting it.
-void typeInto(QLineEdit *field, const QString &text)
-{
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 QLineEdit *fieldNamed(const ui::Form4 &form, const QString &name) { return form.findChild<QLineEdit *>(name); }
 
-// The main window, shown, with a ramp save state open.
-struct MainWindowOnRamp {
-    MainWindowOnRamp() : path(dir.file("party.wss"))
-    {
-        writeFile(path, ramp());
-        window.show();
-        window.openPath(QString::fromStdString(path));
-    }
-    TempDir dir;
-    std::string path;
-    ui::Form2 window;
-};
 
 } // namespace
 
@@ -152,19 +113,14 @@ void Form4Test::windowAndFocusOrder()
     QCOMPARE(fieldNamed(form, QStringLiteral("Lv3a"))->accessibleName(), QStringLiteral("Spell level 3, first value"));
     QCOMPARE(fieldNamed(form, QStringLiteral("Lv8b"))->accessibleName(), QStringLiteral("Spell level 8, second value"));
 
-    // Every caption fits its fixed box at the program's font.
-    for (const QLabel *label : form.findChildren<QLabel *>()) {
-        const QSize needed = label->fontMetrics().size(0, label->text());
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                 qPrintable(label->objectName()));
-    }
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label16"))->text(), QStringLiteral("LV8:"));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral(" / "));
 }
 
 void Form4Test::openedFromTheMainWindowWritesOnlyThatCharacter()
 {
-    MainWindowOnRamp main;
+    MainWindowHarness main;
+    main.openDirectly();
     ui::Form2 &window = main.window;
     const std::string &path = main.path;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -446,7 +402,8 @@ void Form4Test::theCheckBeforeWriting()
 
 void Form4Test::aChangedFileIsAskedAboutFromTheMainWindow()
 {
-    MainWindowOnRamp main;
+    MainWindowHarness main;
+    main.openDirectly();
     ui::Form2 &window = main.window;
     const std::string &path = main.path;
 

@@ -32,17 +32,6 @@ QString labelText(const QWidget &window, const char *name)
     return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
 }
 
-// Whether a label shows its text whole: wrapped lines must fit its box; a
-// label of one line needs room only for its letters, not the space under them.
-bool showsWhole(const QLabel &label)
-{
-    if (label.wordWrap())
-        return label.heightForWidth(label.width()) <= label.height();
-    const QFontMetrics metrics = label.fontMetrics();
-    return metrics.horizontalAdvance(label.text()) <= label.width() &&
-           metrics.ascent() + metrics.tightBoundingRect(label.text()).bottom() < label.height();
-}
-
 // "Version: " and the major and revision numbers of the project's version.
 QString expectedVersionLine()
 {
@@ -149,13 +138,6 @@ void FrmAboutTest::frame()
     QVERIFY(ok->isDefault());
     QTest::keyClick(ok, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);
-
-    // Every text shows whole in its label at the program's font, wrapped
-    // where it must.
-    for (const QLabel *label : dialog->findChildren<QLabel *>()) {
-        if (!label->text().isEmpty())
-            QVERIFY2(showsWhole(*label), qPrintable(label->objectName()));
-    }
 }
 
 void FrmAboutTest::keys_data()

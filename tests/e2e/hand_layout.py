@@ -1,0 +1,33 @@
+"""The hand-worked offsets of the game's layout, for the end-to-end scripts.
+
+Read from tests/support/hand_layout.h, the one table the C++ tests use too, so
+that every offset is written down once. Offsets are 0-based.
+
+    from hand_layout import field, record_start, GOLD, STEP_COUNTER
+    field("Level", 2)          # character 2's level: 0xBF0
+"""
+import os
+import re
+
+_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "hand_layout.h")
+_ROW = re.compile(r'CharacterField k\w+\{"([^"]+)", \{([^}]*)\}, (\d+)\};')
+_PARTY = re.compile(r"std::size_t (k\w+) = (0x[0-9A-Fa-f]+);")
+
+with open(_HEADER, encoding="utf-8") as _text:
+    _source = _text.read()
+FIELDS = {name: ([int(o, 16) for o in offsets.split(",")], int(width))
+          for name, offsets, width in _ROW.findall(_source)}
+_party = dict((name, int(value, 16)) for name, value in _PARTY.findall(_source))
+GOLD = _party["kGold"]
+STEP_COUNTER = _party["kStepCounter"]
+if len(FIELDS) != 12 or any(len(o) != 4 for o, _ in FIELDS.values()):
+    raise SystemExit(f"hand_layout.py could not read the table in {_HEADER}")
+
+
+def field(name, character, extra=0):
+    """The offset of character's (1 to 4) field `name`, plus `extra` bytes."""
+    return FIELDS[name][0][character - 1] + extra
+
+
+def record_start(character):
+    return field("Class", character)

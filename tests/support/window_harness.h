@@ -1,0 +1,73 @@
+#pragma once
+
+// What the window tests share: the main window on a save state of its own,
+// typing as a player does, and whole-file comparisons that say where two
+// images differ.
+
+// Std
+#include <optional>
+#include <string>
+#include <vector>
+
+// Qt
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QString>
+#include <QtTest>
+
+// Project
+#include "fixture.h"
+#include "modal_boxes.h"
+#include "ui/form2.h"
+
+namespace testing_support {
+
+// The main window on a save state `bytes` in a fresh folder, shown, with the
+// open-file dialog answered by the test: it gives `answer` (the file's path
+// unless the test changes it) and counts how often it was asked. Every modal
+// box that opens while `open`, `click` or `keys` run is answered by `boxes`.
+struct MainWindowHarness {
+    explicit MainWindowHarness(const Bytes &bytes = ramp(),
+                               savestate::SaveState::Opener opener = savestate::openFileForEditing);
+
+    template <typename T = QWidget>
+    T *find(const QString &name)
+    {
+        return window.findChild<T *>(name);
+    }
+    // Character n's field with the object-name suffix `suffix` ("C2" + "HPTXT").
+    QLineEdit *field(int n, const char *suffix);
+
+    // Open through the dialog, as the Open command does.
+    std::vector<BoxSeen> open();
+    // Opens the file at once, without the dialog; fails the test if it cannot.
+    void openDirectly();
+    std::vector<BoxSeen> click(const QString &button);
+    std::vector<BoxSeen> keys(QWidget *target, const QKeySequence &chord);
+    Bytes bytes() const { return readFile(path); }
+
+    TempDir dir;
+    std::string path;
+    std::optional<QString> answer;
+    int asked = 0;
+    ModalBoxes boxes;
+    ui::Form2 window;
+};
+
+// Replaces a field's text by typing, as a player does after selecting it.
+void typeInto(QLineEdit *field, const QString &text);
+
+// Where two file images first differ, for a failure message; "same" when
+// they do not.
+QByteArray firstDifference(const Bytes &actual, const Bytes &expected);
+
+} // namespace testing_support
+
+// Compares the whole file at `path` with `expected`, naming the first
+// difference on failure.
+#define VERIFY_FILE(path, expected)                                                                             \
+    do {                                                                                                        \
+        const ::testing_support::Bytes actualBytes = ::testing_support::readFile(path);                         \
+        QVERIFY2(actualBytes == (expected),                                                                     \
+                 ::testing_support::firstDifference(actualBytes, (expected)).constData());                      \
+    } while (false)
