@@ -10,6 +10,10 @@
 #include <QFont>
 #include <QPalette>
 #include <QScreen>
+#include <QTest>
+
+// Project
+#include "ui/look.h"
 
 namespace testing_support {
 namespace {
@@ -82,6 +86,19 @@ QString DesktopSettings::description()
         .arg(screen->logicalDotsPerInchY())
         .arg(screen->devicePixelRatio())
         .arg(QApplication::palette().color(QPalette::Window).name());
+}
+
+int execUnderDesktop(QObject &test, int argc, char **argv)
+{
+    DesktopSettings settings;
+    QApplication app(argc, argv);
+    ui::applyProgramLook(app);
+    if (const QString failure = settings.failure(); !failure.isEmpty()) {
+        qCritical("%s", qPrintable(failure));
+        return 1;
+    }
+    qInfo("%s", qPrintable(DesktopSettings::description()));
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace testing_support

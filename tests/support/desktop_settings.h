@@ -15,6 +15,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QObject;
+
 namespace testing_support {
 
 class DesktopSettings {
@@ -35,5 +37,10 @@ public:
 private:
     QTemporaryDir m_config;
 };
+
+// A Qt Test program's main(): sets the desktop up, makes the application
+// with the program's look, and runs `test` once the settings have taken
+// effect; fails at once, naming what is missing, when they have not.
+int execUnderDesktop(QObject &test, int argc, char **argv);
 
 } // namespace testing_support

@@ -24,7 +24,6 @@
 #include "ui/form2.h"
 #include "ui/form4.h"
 #include "ui/frmabout.h"
-#include "ui/look.h"
 
 namespace {
 
@@ -156,7 +155,6 @@ QStringList captionsThatDoNotFit(QWidget *window)
 class CaptionsFitTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void everyWindow_data();
     void everyWindow();
 };
@@ -177,18 +175,6 @@ std::unique_ptr<QWidget> makeWindow(const QString &name, savestate::SaveState &s
 }
 
 } // namespace
-
-namespace {
-// The desktop this run was started under; main() sets it up.
-testing_support::DesktopSettings *desktop = nullptr;
-} // namespace
-
-void CaptionsFitTest::initTestCase()
-{
-    const QString failure = desktop->failure();
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    qInfo("%s", qPrintable(testing_support::DesktopSettings::description()));
-}
 
 void CaptionsFitTest::everyWindow_data()
 {
@@ -218,12 +204,8 @@ void CaptionsFitTest::everyWindow()
 
 int main(int argc, char **argv)
 {
-    testing_support::DesktopSettings settings;
-    desktop = &settings;
-    QApplication app(argc, argv);
-    ui::applyProgramLook(app);
     CaptionsFitTest test;
-    return QTest::qExec(&test, argc, argv);
+    return testing_support::execUnderDesktop(test, argc, argv);
 }
 
 #include "captions_fit_test.moc"
