@@ -2,6 +2,7 @@
 #include <QApplication>
 
 // Project
+#include "ui/access_keys.h"
 #include "ui/form1.h"
 #include "ui/look.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     // must not be the main window's caption.
     QApplication::setApplicationName(QStringLiteral("velmora-save-editor"));
     ui::applyProgramLook(app);
+    ui::installAccessKeys(app);
     // The splash shows the main window after a second and keeps it until the
     // program ends.
     ui::Form1 splash;

@@ -13,6 +13,7 @@
 #include <QTest>
 
 // Project
+#include "ui/access_keys.h"
 #include "ui/look.h"
 
 namespace testing_support {
@@ -93,6 +94,7 @@ int execUnderDesktop(QObject &test, int argc, char **argv)
     DesktopSettings settings;
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
+    ui::installAccessKeys(app);
     if (const QString failure = settings.failure(); !failure.isEmpty()) {
         qCritical("%s", qPrintable(failure));
         return 1;

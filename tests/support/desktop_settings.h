@@ -39,7 +39,7 @@ private:
 };
 
 // A Qt Test program's main(): sets the desktop up, makes the application
-// with the program's look, and runs `test` once the settings have taken
+// with the program's look and access keys, and runs `test` once the settings have taken
 // effect; fails at once, naming what is missing, when they have not.
 int execUnderDesktop(QObject &test, int argc, char **argv);
 
