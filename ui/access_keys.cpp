@@ -1,5 +1,8 @@
 #include "ui/access_keys.h"
 
+// Std
+#include <algorithm>
+
 // Qt
 #include <QAbstractButton>
 #include <QAction>
@@ -29,18 +32,21 @@ QAbstractButton *soleButtonFor(QObject *receiver, const QKeyEvent *key)
     const QWidget *window = static_cast<QWidget *>(receiver)->window();
     const QKeySequence letter(key->keyCombination());
 
-    for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
-        for (const QAction *entry : bar->actions()) {
-            // A greyed entry opens nothing, so it does not compete.
-            if (bar->window() == window && entry->isVisible() && entry->isEnabled() &&
-                QKeySequence::mnemonic(entry->text()) == letter)
-                return nullptr;
-        }
-    }
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->buddy() && claims(label, window, label->text(), letter))
-            return nullptr;
-    }
+    // A greyed menu-bar entry opens nothing, so it does not compete.
+    const auto menuClaims = [window, &letter](const QMenuBar *bar) {
+        const QList<QAction *> entries = bar->actions();
+        return bar->window() == window && std::any_of(entries.begin(), entries.end(), [&letter](const QAction *entry) {
+                   return entry->isVisible() && entry->isEnabled() && QKeySequence::mnemonic(entry->text()) == letter;
+               });
+    };
+    const auto labelClaims = [window, &letter](const QLabel *label) {
+        return label->buddy() && claims(label, window, label->text(), letter);
+    };
+    const QList<QMenuBar *> bars = window->findChildren<QMenuBar *>();
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    if (std::any_of(bars.begin(), bars.end(), menuClaims) || std::any_of(labels.begin(), labels.end(), labelClaims))
+        return nullptr;
+
     QAbstractButton *sole = nullptr;
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!claims(button, window, button->text(), letter))
