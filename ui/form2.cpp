@@ -34,6 +34,7 @@
 #include "ui/form4.h"
 #include "ui/frmabout.h"
 #include "ui/messages.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
 
@@ -95,6 +96,7 @@ Form2::Form2(savestate::SaveState::Opener opener, QWidget *parent)
 {
     initResources();
     setObjectName(QStringLiteral("Form2"));
+    holdProgramLook(this);
     setWindowTitle(QStringLiteral("Velmora WSC Save State Editor"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // A fixed single border: minimise and close, no maximise.
@@ -172,7 +174,7 @@ void Form2::buildPanel(int n, QWidget *client)
             p.fields[static_cast<std::size_t>(*row.stat)] = field;
             control = field;
         } else if (row.control == kRows[0].control) {
-            p.classList = placed(new QComboBox(p.frame), name, geometry);
+            p.classList = placed(new AtLayoutDpi<QComboBox>(p.frame), name, geometry);
             connect(p.classList, &QComboBox::activated, this, [this, n] { classPicked(n); });
             control = p.classList;
         } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {
@@ -220,7 +222,7 @@ void Form2::buildSelectedCharacterGroup(QWidget *client)
     // which cannot be enlarged, and its buttons never take input.
     auto *frame = placed(new QGroupBox(client), QStringLiteral("Frame1"), twipsRect(3270, 4290, 1305, 1095));
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        auto *option = placed(new QRadioButton(QStringLiteral("Character %1").arg(n), frame),
+        auto *option = placed(new AtLayoutDpi<QRadioButton>(QStringLiteral("Character %1").arg(n), frame),
                              QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
         option->setEnabled(false);
         option->setChecked(n == 1);

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 // Project
+#include "ui/access_keys.h"
 #include "ui/form1.h"
 #include "ui/look.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     // Qt makes from the application name; the entry's StartupWMClass says so.
     QGuiApplication::setDesktopFileName(QStringLiteral(VLM_APP_ID));
     ui::applyProgramLook(app);
+    ui::installAccessKeys(app);
     // The splash shows the main window after a second and keeps it until the
     // program ends.
     ui::Form1 splash;
