@@ -16,6 +16,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# In the sanitizer build the driver's leak check would fail every traced run
+# (LeakSanitizer does not work under ptrace); leaks are the other tests' job.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 if ! strace -o /dev/null true 2>/dev/null; then
   echo "strace cannot trace a process here; nothing was tried"
   exit 77
