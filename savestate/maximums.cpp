@@ -17,20 +17,20 @@ WriteList threeBytes(Position first, const std::array<std::uint8_t, 3> &bytes)
 
 } // namespace
 
-WriteList maxGpWrites() { return threeBytes(kPartyGold.at, {255, 255, 14}); }
+WriteList maxGoldWrites() { return threeBytes(kPartyGold.at, {255, 255, 14}); }
 
 WriteList maxStepsWrites() { return threeBytes(kStepCounter.at, {255, 255, 151}); }
 
-WriteList maxExpWrites(int k)
+WriteList maxExperienceWrites(int k)
 {
     assert(isCharacter(k));
     return threeBytes(positionOf(k, field::kExperience), {255, 255, 255});
 }
 
-Status MaxGP(SaveState &state) { return state.apply(maxGpWrites()); }
+Status maxGold(SaveState &state) { return state.apply(maxGoldWrites()); }
 
-Status MaxSteps(SaveState &state) { return state.apply(maxStepsWrites()); }
+Status maxSteps(SaveState &state) { return state.apply(maxStepsWrites()); }
 
-Status MaxExp(SaveState &state, int k) { return state.apply(maxExpWrites(k)); }
+Status maxExperience(SaveState &state, int k) { return state.apply(maxExperienceWrites(k)); }
 
 } // namespace savestate

@@ -15,7 +15,7 @@ std::string spellChargeName(int index)
     return "Spell level " + std::to_string(level) + (index < kSpellLevels ? ", first value" : ", second value");
 }
 
-void CheckForNoValue(SpellTexts &texts)
+void fillEmptySpellTexts(SpellTexts &texts)
 {
     for (std::string &text : texts) {
         if (text.empty())
@@ -40,7 +40,7 @@ Result<WriteList> spellChargeWrites(int k, const SpellTexts &texts)
     return writes;
 }
 
-Status SaveMag(SaveState &state, int k, const SpellTexts &texts)
+Status saveSpellCharges(SaveState &state, int k, const SpellTexts &texts)
 {
     auto writes = spellChargeWrites(k, texts);
     if (!writes)

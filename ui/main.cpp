@@ -2,7 +2,7 @@
 #include <QApplication>
 
 // Project
-#include "ui/form1.h"
+#include "ui/splash.h"
 #include "ui/look.h"
 
 int main(int argc, char **argv)
@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     ui::applyProgramLook(app);
     // The splash shows the main window after a second and keeps it until the
     // program ends.
-    ui::Form1 splash;
+    ui::Splash splash;
     splash.show();
     return QApplication::exec();
 }

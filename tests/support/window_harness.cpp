@@ -28,7 +28,7 @@ QLineEdit *MainWindowHarness::field(int n, const char *suffix)
 
 std::vector<BoxSeen> MainWindowHarness::open()
 {
-    return boxes.run([this] { window.OpenSS(); });
+    return boxes.run([this] { window.openFile(); });
 }
 
 void MainWindowHarness::openDirectly()

@@ -18,7 +18,7 @@
 // Project
 #include "fixture.h"
 #include "modal_boxes.h"
-#include "ui/form2.h"
+#include "ui/main_window.h"
 
 namespace testing_support {
 
@@ -51,7 +51,7 @@ struct MainWindowHarness {
     std::optional<QString> answer;
     int asked = 0;
     ModalBoxes boxes;
-    ui::Form2 window;
+    ui::MainWindow window;
 };
 
 // Replaces a field's text by typing, as a player does after selecting it.

@@ -17,9 +17,9 @@
 #include <QtTest>
 
 // Project
-#include "ui/form2.h"
-#include "ui/form4.h"
-#include "ui/frmabout.h"
+#include "ui/main_window.h"
+#include "ui/magic_editor.h"
+#include "ui/about_window.h"
 #include "ui/look.h"
 
 namespace {
@@ -161,13 +161,13 @@ namespace {
 std::unique_ptr<QWidget> makeWindow(const QString &name, savestate::SaveState &state)
 {
     if (name == QLatin1String("Form2"))
-        return std::make_unique<ui::Form2>();
+        return std::make_unique<ui::MainWindow>();
     if (name == QLatin1String("Form4"))
-        return std::make_unique<ui::Form4>(state, 1);
+        return std::make_unique<ui::MagicEditor>(state, 1);
     if (name == QLatin1String("frmAbout"))
-        return std::make_unique<ui::frmAbout>();
+        return std::make_unique<ui::AboutWindow>();
     if (name == QLatin1String("frmAbout1"))
-        return std::make_unique<ui::frmAbout1>();
+        return std::make_unique<ui::InfoWindow>();
     return nullptr;
 }
 

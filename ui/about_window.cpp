@@ -1,4 +1,4 @@
-#include "ui/frmabout.h"
+#include "ui/about_window.h"
 
 // Qt
 #include <QKeyEvent>
@@ -65,7 +65,7 @@ HelpWindow::HelpWindow(const Frame &frame, QWidget *parent) : QDialog(parent), m
     m_ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), frame.ok);
     m_ok->setDefault(true);
     m_ok->setFocus(Qt::OtherFocusReason);
-    connect(m_ok, &QPushButton::clicked, this, &HelpWindow::cmdOK_Click);
+    connect(m_ok, &QPushButton::clicked, this, &HelpWindow::okClicked);
 }
 
 QLabel *HelpWindow::addLabel(const QString &name, const QString &text, const QRect &twips, bool black)
@@ -82,7 +82,7 @@ QLabel *HelpWindow::addLabel(const QString &name, const QString &text, const QRe
     return label;
 }
 
-void HelpWindow::cmdOK_Click() { accept(); }
+void HelpWindow::okClicked() { accept(); }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
@@ -97,7 +97,7 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-frmAbout::frmAbout(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : HelpWindow({QStringLiteral("About"), QStringLiteral(":/about.png"), twipsRect(30, 120, 960, 960), 2445,
                   twipsRect(4260, 3075, 1245, 345), false},
                  parent)
@@ -115,10 +115,10 @@ frmAbout::frmAbout(QWidget *parent)
     addLabel(QStringLiteral("lblDisclaimer"),
              QStringLiteral("Note: This editor edits the SAVE STATE ONLY.  It does not edit the save file."),
              twipsRect(255, 2625, 3870, 825));
-    Form_Load();
+    fillTexts();
 }
 
-void frmAbout::Form_Load()
+void AboutWindow::fillTexts()
 {
     // The version comes from the build; the minor number is not shown.
     m_version->setText(QStringLiteral("Version: %1.%2").arg(VLM_VERSION_MAJOR).arg(VLM_VERSION_PATCH));
@@ -127,7 +127,7 @@ void frmAbout::Form_Load()
         QStringLiteral("Many thanks to our two beta testers, who tried every button and told us what went wrong."));
 }
 
-frmAbout1::frmAbout1(QWidget *parent)
+InfoWindow::InfoWindow(QWidget *parent)
     : HelpWindow({QStringLiteral("Info"), QStringLiteral(":/info.png"), twipsRect(120, 150, 960, 960), 2805,
                   twipsRect(4260, 3060, 1260, 345), true},
                  parent)
@@ -138,10 +138,10 @@ frmAbout1::frmAbout1(QWidget *parent)
     m_info->setContentsMargins(kInfoPictureOverlap, 0, 0, 0);
     addLabel(QStringLiteral("lblDisclaimer"), QStringLiteral("Warning: Don't spit into the wind."),
              twipsRect(120, 2910, 3870, 255));
-    Form_Load();
+    fillTexts();
 }
 
-void frmAbout1::Form_Load()
+void InfoWindow::fillTexts()
 {
     const QStringList lines = {
         QStringLiteral("Information: "),

@@ -27,14 +27,14 @@ namespace ui {
 // The main window: the party of four in character panels side by side, the
 // command buttons under them and the menu bar. It keeps no copy of the save
 // state: Open fills the panels from the file, Save reads them back.
-class Form2 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Asks the user which file to open; empty when the user cancels.
     using PathAsker = std::function<std::optional<QString>(QWidget *parent)>;
 
-    explicit Form2(savestate::SaveState::Opener opener = savestate::openFileForEditing, QWidget *parent = nullptr);
-    ~Form2() override;
+    explicit MainWindow(savestate::SaveState::Opener opener = savestate::openFileForEditing, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Replaces the open-file dialog (tests answer it themselves).
     void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
@@ -65,16 +65,16 @@ public:
     static const QString kReload;
 
     // The handlers, named after their control and event.
-    void OpenSS();
-    void Save_Click();
-    void MaxGPCMD_Click();
-    void MaxStepsCMD_Click();
-    void ExpMAX_Click(int k);
-    void MagicE_Click(int k);
-    void mnuExit_Click();
-    void muAbout_Click();
-    void mnuInfo_Click();
-    void EnableFeatures();
+    void openFile();
+    void save();
+    void writeMaxGold();
+    void writeMaxSteps();
+    void writeMaxExperience(int k);
+    void openMagicEditor(int k);
+    void exitProgram();
+    void showAbout();
+    void showInfo();
+    void enableCommands();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,8 +103,8 @@ private:
     void buildCommandRow(QWidget *client);
     void buildSelectedCharacterGroup(QWidget *client);
     void setTabOrder();
-    void Form_Load();
-    void Form_Unload();
+    void fillClassLists();
+    void endProgram();
 
     CharacterPanel &panel(int n) { return m_panels[static_cast<std::size_t>(n - 1)]; }
     void showPanel(int n, const savestate::PanelValues &values);

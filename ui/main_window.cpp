@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "ui/main_window.h"
 
 // Std
 #include <algorithm>
@@ -31,8 +31,8 @@
 #include "savestate/classes.h"
 #include "savestate/maximums.h"
 #include "ui/credit.h"
-#include "ui/form4.h"
-#include "ui/frmabout.h"
+#include "ui/magic_editor.h"
+#include "ui/about_window.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
@@ -90,7 +90,7 @@ QString controlName(int n, const char *suffix) { return QStringLiteral("C%1%2").
 
 } // namespace
 
-Form2::Form2(savestate::SaveState::Opener opener, QWidget *parent)
+MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
     : QMainWindow(parent), m_state(std::move(opener))
 {
     initResources();
@@ -115,22 +115,22 @@ Form2::Form2(savestate::SaveState::Opener opener, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
 
-    Form_Load();
+    fillClassLists();
 }
 
-Form2::~Form2() = default;
+MainWindow::~MainWindow() = default;
 
-void Form2::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuOpen = file->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &Form2::OpenSS);
+    m_mnuOpen = file->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &MainWindow::openFile);
     m_mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    m_mnuSave = file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &Form2::Save_Click);
+    m_mnuSave = file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &MainWindow::save);
     m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
     m_mnuSave->setEnabled(false);
     file->addSeparator()->setObjectName(QStringLiteral("mnuDmy1"));
-    m_mnuExit = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &Form2::mnuExit_Click);
+    m_mnuExit = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &MainWindow::exitProgram);
     m_mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
     // Options has no entries and nothing ever enables it.
@@ -140,13 +140,13 @@ void Form2::buildMenus()
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    m_muAbout = help->addAction(QStringLiteral("&About"), QKeySequence(Qt::Key_F1), this, &Form2::muAbout_Click);
+    m_muAbout = help->addAction(QStringLiteral("&About"), QKeySequence(Qt::Key_F1), this, &MainWindow::showAbout);
     m_muAbout->setObjectName(QStringLiteral("muAbout"));
-    m_mnuInfo = help->addAction(QStringLiteral("&Info"), QKeySequence(Qt::Key_F2), this, &Form2::mnuInfo_Click);
+    m_mnuInfo = help->addAction(QStringLiteral("&Info"), QKeySequence(Qt::Key_F2), this, &MainWindow::showInfo);
     m_mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
 }
 
-void Form2::buildPanel(int n, QWidget *client)
+void MainWindow::buildPanel(int n, QWidget *client)
 {
     CharacterPanel &p = panel(n);
     const int i = n - 1;
@@ -177,11 +177,11 @@ void Form2::buildPanel(int n, QWidget *client)
             control = p.classList;
         } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {
             p.expMax = placed(new QPushButton(QStringLiteral("&Max Experience"), p.frame), name, geometry);
-            connect(p.expMax, &QPushButton::clicked, this, [this, n] { ExpMAX_Click(n); });
+            connect(p.expMax, &QPushButton::clicked, this, [this, n] { writeMaxExperience(n); });
             control = p.expMax;
         } else {
             p.magicEditor = placed(new QPushButton(QStringLiteral("Magic Editor"), p.frame), name, geometry);
-            connect(p.magicEditor, &QPushButton::clicked, this, [this, n] { MagicE_Click(n); });
+            connect(p.magicEditor, &QPushButton::clicked, this, [this, n] { openMagicEditor(n); });
             control = p.magicEditor;
         }
         control->setAccessibleName(QStringLiteral("Character %1 %2").arg(n).arg(QLatin1String(row.accessibleName)));
@@ -190,21 +190,21 @@ void Form2::buildPanel(int n, QWidget *client)
     }
 }
 
-void Form2::buildCommandRow(QWidget *client)
+void MainWindow::buildCommandRow(QWidget *client)
 {
     auto *credit = placed(new QLabel(kCreditLine, client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
     credit->setFont(creditFont());
 
-    const auto button = [this, client](const char *caption, const char *name, int left, void (Form2::*handler)()) {
+    const auto button = [this, client](const char *caption, const char *name, int left, void (MainWindow::*handler)()) {
         auto *b = placed(new QPushButton(QString::fromLatin1(caption), client), QString::fromLatin1(name),
                         twipsRect(left, 3240, 1125, 255));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    m_maxSteps = button("Max &Steps", "MaxStepsCMD", 6000, &Form2::MaxStepsCMD_Click);
-    m_maxGp = button("Max &GP", "MaxGPCMD", 7110, &Form2::MaxGPCMD_Click);
-    m_open = button("&Open", "OpenCMD", 8220, &Form2::OpenSS);
-    m_save = button("&Save", "Save", 9330, &Form2::Save_Click);
+    m_maxSteps = button("Max &Steps", "MaxStepsCMD", 6000, &MainWindow::writeMaxSteps);
+    m_maxGp = button("Max &GP", "MaxGPCMD", 7110, &MainWindow::writeMaxGold);
+    m_open = button("&Open", "OpenCMD", 8220, &MainWindow::openFile);
+    m_save = button("&Save", "Save", 9330, &MainWindow::save);
     m_maxSteps->setAccessibleName(QStringLiteral("Maximum steps"));
     m_maxGp->setAccessibleName(QStringLiteral("Maximum gold"));
     m_open->setAccessibleName(QStringLiteral("Open"));
@@ -214,7 +214,7 @@ void Form2::buildCommandRow(QWidget *client)
     m_save->setEnabled(false);
 }
 
-void Form2::buildSelectedCharacterGroup(QWidget *client)
+void MainWindow::buildSelectedCharacterGroup(QWidget *client)
 {
     // Program state, not a control: the frame lies below the client area,
     // which cannot be enlarged, and its buttons never take input.
@@ -228,7 +228,7 @@ void Form2::buildSelectedCharacterGroup(QWidget *client)
     }
 }
 
-void Form2::setTabOrder()
+void MainWindow::setTabOrder()
 {
     using savestate::StatField;
     std::vector<QWidget *> order;
@@ -252,7 +252,7 @@ void Form2::setTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void Form2::Form_Load()
+void MainWindow::fillClassLists()
 {
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
         QComboBox *list = panel(n).classList;
@@ -262,7 +262,7 @@ void Form2::Form_Load()
     }
 }
 
-int Form2::selectedCharacter() const
+int MainWindow::selectedCharacter() const
 {
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
         if (m_panels[static_cast<std::size_t>(n - 1)].option->isChecked())
@@ -271,16 +271,16 @@ int Form2::selectedCharacter() const
     return 1;
 }
 
-QStringList Form2::openFilters()
+QStringList MainWindow::openFilters()
 {
     // On this system "*.*" would hide files without a dot, which a player
     // who picks All Files expects to see.
     return {QStringLiteral("All Files (*)"), QStringLiteral("WSC Save State (*.wss)")};
 }
 
-QString Form2::preselectedFilter() { return openFilters().at(1); }
+QString MainWindow::preselectedFilter() { return openFilters().at(1); }
 
-std::optional<QString> Form2::askWithFileDialog(QWidget *parent, bool nativeDialog)
+std::optional<QString> MainWindow::askWithFileDialog(QWidget *parent, bool nativeDialog)
 {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
@@ -294,12 +294,12 @@ std::optional<QString> Form2::askWithFileDialog(QWidget *parent, bool nativeDial
     return dialog.selectedFiles().constFirst();
 }
 
-const QString Form2::kChangedQuestion =
+const QString MainWindow::kChangedQuestion =
     QStringLiteral("This file has changed since it was opened. Its party may differ from what you see.");
-const QString Form2::kWriteAnyway = QStringLiteral("&Write Anyway");
-const QString Form2::kReload = QStringLiteral("&Reload");
+const QString MainWindow::kWriteAnyway = QStringLiteral("&Write Anyway");
+const QString MainWindow::kReload = QStringLiteral("&Reload");
 
-void Form2::OpenSS()
+void MainWindow::openFile()
 {
     const std::optional<QString> path = m_askPath(this);
     if (path)
@@ -307,7 +307,7 @@ void Form2::OpenSS()
     // Cancelled: nothing changes.
 }
 
-void Form2::openPath(const QString &path)
+void MainWindow::openPath(const QString &path)
 {
     m_state.close();
     if (const savestate::Status opened = m_state.open(path.toStdString()); !opened) {
@@ -322,12 +322,12 @@ void Form2::openPath(const QString &path)
         }
         showPanel(n, *loaded);
     }
-    EnableFeatures();
+    enableCommands();
     m_save->setEnabled(true);
     m_mnuSave->setEnabled(true);
 }
 
-void Form2::showPanel(int n, const savestate::PanelValues &values)
+void MainWindow::showPanel(int n, const savestate::PanelValues &values)
 {
     CharacterPanel &p = panel(n);
     if (values.classEntry) {
@@ -343,7 +343,7 @@ void Form2::showPanel(int n, const savestate::PanelValues &values)
         TypingLimit::setText(p.field(info.stat), QString::fromStdString(values.text(info.stat)));
 }
 
-savestate::PanelValues Form2::panelValues(int n) const
+savestate::PanelValues MainWindow::panelValues(int n) const
 {
     const CharacterPanel &p = m_panels[static_cast<std::size_t>(n - 1)];
     savestate::PanelValues values;
@@ -355,14 +355,14 @@ savestate::PanelValues Form2::panelValues(int n) const
     return values;
 }
 
-void Form2::classPicked(int n)
+void MainWindow::classPicked(int n)
 {
     // The user's pick wins over the code the file held.
     panel(n).storedClassCode.reset();
     panel(n).classList->setToolTip(QString());
 }
 
-void Form2::EnableFeatures()
+void MainWindow::enableCommands()
 {
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
         panel(n).expMax->setEnabled(true);
@@ -380,7 +380,7 @@ void Form2::EnableFeatures()
     m_save->setEnabled(true);
 }
 
-WriteCheck Form2::readyToWrite()
+WriteCheck MainWindow::readyToWrite()
 {
     const auto change = m_state.changeOnDisk();
     if (!change) {
@@ -422,7 +422,7 @@ WriteCheck Form2::readyToWrite()
     return WriteCheck::Proceed;
 }
 
-bool Form2::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
+bool MainWindow::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
 {
     if (readyToWrite() != WriteCheck::Proceed)
         return false;
@@ -436,7 +436,7 @@ bool Form2::runCommand(const std::function<savestate::Status()> &command, const 
     return true;
 }
 
-void Form2::reportFailure(const savestate::Error &error)
+void MainWindow::reportFailure(const savestate::Error &error)
 {
     showWarning(this, QString::fromStdString(error.message));
     if (error.field) {
@@ -446,7 +446,7 @@ void Form2::reportFailure(const savestate::Error &error)
     }
 }
 
-void Form2::Save_Click()
+void MainWindow::save()
 {
     savestate::Party party;
     for (int n = 1; n <= savestate::kCharacterCount; ++n)
@@ -454,42 +454,42 @@ void Form2::Save_Click()
     runCommand([this, &party] { return savestate::saveParty(m_state, party); }, QStringLiteral("Saved"));
 }
 
-void Form2::MaxGPCMD_Click()
+void MainWindow::writeMaxGold()
 {
-    runCommand([this] { return savestate::MaxGP(m_state); }, QStringLiteral("Saved GP @ 983039"));
+    runCommand([this] { return savestate::maxGold(m_state); }, QStringLiteral("Saved GP @ 983039"));
 }
 
-void Form2::MaxStepsCMD_Click()
+void MainWindow::writeMaxSteps()
 {
-    runCommand([this] { return savestate::MaxSteps(m_state); }, QStringLiteral("Saved Steps @ 9961471"));
+    runCommand([this] { return savestate::maxSteps(m_state); }, QStringLiteral("Saved Steps @ 9961471"));
 }
 
-void Form2::ExpMAX_Click(int k)
+void MainWindow::writeMaxExperience(int k)
 {
-    runCommand([this, k] { return savestate::MaxExp(m_state, k); }, kExperienceConfirmation);
+    runCommand([this, k] { return savestate::maxExperience(m_state, k); }, kExperienceConfirmation);
 }
 
-void Form2::MagicE_Click(int k)
+void MainWindow::openMagicEditor(int k)
 {
     panel(k).option->setChecked(true);
-    Form4 editor(saveState(), selectedCharacter(), this);
+    MagicEditor editor(saveState(), selectedCharacter(), this);
     editor.setWriteChecker([this] { return readyToWrite(); });
     editor.exec();
 }
 
-void Form2::muAbout_Click()
+void MainWindow::showAbout()
 {
-    frmAbout about(this);
+    AboutWindow about(this);
     about.exec();
 }
 
-void Form2::mnuInfo_Click()
+void MainWindow::showInfo()
 {
-    frmAbout1 info(this);
+    InfoWindow info(this);
     info.exec();
 }
 
-void Form2::mnuExit_Click() { close(); }
+void MainWindow::exitProgram() { close(); }
 
 namespace {
 
@@ -506,7 +506,7 @@ std::optional<QString> droppedFile(const QMimeData *data)
 
 } // namespace
 
-void Form2::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     // Several files, a folder or anything but a file is refused at once.
     if (droppedFile(event->mimeData()))
@@ -515,7 +515,7 @@ void Form2::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
-void Form2::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const std::optional<QString> path = droppedFile(event->mimeData());
     if (!path) {
@@ -526,20 +526,20 @@ void Form2::dropEvent(QDropEvent *event)
     openPath(*path);
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    endProgram();
     event->accept();
 }
 
-void Form2::Form_Unload()
+void MainWindow::endProgram()
 {
     // Ends the program at once: nothing is asked and nothing is written.
     m_state.close();
     QCoreApplication::quit();
 }
 
-bool Form2::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A text field claims Ctrl+X (and would claim other chords) for itself;
     // leaving the override unaccepted lets the window's menu shortcuts act,

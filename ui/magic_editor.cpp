@@ -1,4 +1,4 @@
-#include "ui/form4.h"
+#include "ui/magic_editor.h"
 
 // Qt
 #include <QGroupBox>
@@ -43,7 +43,7 @@ constexpr int kFirstLevelLabel = 9;
 
 } // namespace
 
-Form4::Form4(savestate::SaveState &state, int character, QWidget *parent)
+MagicEditor::MagicEditor(savestate::SaveState &state, int character, QWidget *parent)
     : QDialog(parent), m_state(state), m_character(character)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -60,7 +60,7 @@ Form4::Form4(savestate::SaveState &state, int character, QWidget *parent)
                     twipsRect(1620, 60, 855, 285));
     m_save->setDefault(true);
     m_save->setAccessibleName(QStringLiteral("Save spell charges of character %1").arg(character));
-    connect(m_save, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(m_save, &QPushButton::clicked, this, &MagicEditor::saveCharges);
 
     // Lv1a, Lv1b, Lv2a, Lv2b and on to Lv8b, then Save.
     QWidget *previous = nullptr;
@@ -80,9 +80,9 @@ Form4::Form4(savestate::SaveState &state, int character, QWidget *parent)
     field(0)->selectAll();
 }
 
-Form4::~Form4() = default;
+MagicEditor::~MagicEditor() = default;
 
-void Form4::buildFields(QWidget *frame)
+void MagicEditor::buildFields(QWidget *frame)
 {
     for (int level = 1; level <= savestate::kSpellLevels; ++level) {
         const LevelRow &row = kLevelRows[level - 1];
@@ -103,7 +103,7 @@ void Form4::buildFields(QWidget *frame)
     }
 }
 
-void Form4::showStoredValues()
+void MagicEditor::showStoredValues()
 {
     const auto stored = savestate::readSpellCharges(m_state, m_character);
     if (!stored) {
@@ -114,7 +114,7 @@ void Form4::showStoredValues()
         TypingLimit::setText(m_fields[i], QString::number((*stored)[i]));
 }
 
-int Form4::exec()
+int MagicEditor::exec()
 {
     // With no save state open there is nothing to protect: the window opens
     // empty and Save says what is missing.
@@ -125,12 +125,12 @@ int Form4::exec()
     return QDialog::exec();
 }
 
-void Form4::Command1_Click()
+void MagicEditor::saveCharges()
 {
     savestate::SpellTexts texts;
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         texts[i] = m_fields[i]->text().toStdString();
-    savestate::CheckForNoValue(texts);
+    savestate::fillEmptySpellTexts(texts);
     // The player sees the "0"s that are written, also when the save fails.
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const QString filled = QString::fromStdString(texts[i]);
@@ -145,14 +145,14 @@ void Form4::Command1_Click()
         if (check != WriteCheck::Proceed)
             return;
     }
-    if (const savestate::Status saved = savestate::SaveMag(m_state, m_character, texts); !saved) {
+    if (const savestate::Status saved = savestate::saveSpellCharges(m_state, m_character, texts); !saved) {
         showWarning(this, QString::fromStdString(saved.error().message));
         return;
     }
     accept();
 }
 
-void Form4::keyPressEvent(QKeyEvent *event)
+void MagicEditor::keyPressEvent(QKeyEvent *event)
 {
     // Esc would reject the dialog; here it does nothing. The close box still
     // closes the window.
