@@ -546,12 +546,19 @@ void MainWindowTest::openFileDialog()
                   QCOMPARE(dialog->objectName(), QStringLiteral("CommonDialog1"));
                   filters = dialog->nameFilters();
                   preselected = dialog->selectedNameFilter();
-                  dialog->selectFile(path);
+                  // Typed into the file-name field, as a player does, once the
+                  // dialog is active as it is for a player. (selectFile() leaves
+                  // that field alone while it has the focus, so a test built on
+                  // it passed or failed by how soon the window was activated.)
+                  QVERIFY(QTest::qWaitForWindowActive(dialog));
+                  auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                  QVERIFY(name);
+                  name->setText(path);
                   static_cast<QDialog *>(dialog)->accept();  // as the Open button does
               });
     QCOMPARE(filters, (QStringList{QStringLiteral("All Files (*)"), QStringLiteral("WSC Save State (*.wss)")}));
     QCOMPARE(preselected, QStringLiteral("WSC Save State (*.wss)"));
-    QCOMPARE(chosen, std::optional<QString>(path));
+    QCOMPARE(chosen.value_or(QStringLiteral("(none)")), path);
 
     // Cancelling gives no path.
     boxes.run([&] { chosen = ui::MainWindow::askWithFileDialog(nullptr, false); });
