@@ -14,28 +14,25 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
 // Project
-#include "savestate/classes.h"
 #include "savestate/maximums.h"
+#include "ui/character_panel.h"
 #include "ui/credit.h"
 #include "ui/magic_editor.h"
 #include "ui/about_window.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
-#include "ui/typing_limit.h"
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
@@ -44,49 +41,8 @@ namespace {
 
 using savestate::StatField;
 
-// One row of a character panel: a label on the left, a control on the right.
-// Positions in twips, relative to the panel's frame.
-struct PanelRow {
-    const char *caption;
-    int labelTop;
-    const char *control;  // the control's name after the C1 to C4 prefix
-    int top;
-    int width;
-    int height;
-    std::optional<StatField> stat;  // the text field's value, if the row holds one
-    int typingLimit;
-    const char *accessibleName;     // after "Character n "
-};
-
-constexpr int kControlLeft = 1110;
-constexpr int kLabelLeft = 90;
-constexpr int kLabelWidth = 1005;
-constexpr int kLabelHeight = 225;
-
-const PanelRow kRows[] = {
-    {"Class: ", 180, "Class", 150, 1335, 315, std::nullopt, 0, "class"},
-    {"HP: ", 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, "HP"},
-    {"Strength: ", 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, "strength"},
-    {"Agility: ", 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, "agility"},
-    {"Intellegence: ", 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, "intelligence"},
-    {"Vitality: ", 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, "vitality"},
-    {"Luck: ", 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, "luck"},
-    {"Level: ", 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, "level"},
-    {"Experience: ", 2580, "ExpMAX", 2580, 1305, 225, std::nullopt, 0, "maximum experience"},
-    {"Magic: ", 2820, "MagicE", 2820, 1305, 255, std::nullopt, 0, "magic editor"},
-};
-
-// The character frames, left to right, and where they stand in twips.
-const char *const kFrameNames[] = {"Frame2", "Frame4", "Frame5", "Frame6"};
-constexpr int kFrameLefts[] = {120, 2730, 5340, 7950};
-constexpr int kFrameTop = 0;
-constexpr int kFrameWidth = 2505;
-constexpr int kFrameHeight = 3135;
-
 const QString kExperienceConfirmation = QStringLiteral(
     "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
-
-QString controlName(int n, const char *suffix) { return QStringLiteral("C%1%2").arg(n).arg(QLatin1String(suffix)); }
 
 } // namespace
 
@@ -106,16 +62,19 @@ MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twipsRect(0, 0, 10560, 3600).size());
     setCentralWidget(client);
-    for (int n = 1; n <= savestate::kCharacterCount; ++n)
-        buildPanel(n, client);
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        auto *p = new CharacterPanel(n, client);
+        p->filterFieldEvents(this);
+        connect(p, &CharacterPanel::maxExperienceClicked, this, &MainWindow::writeMaxExperience);
+        connect(p, &CharacterPanel::magicEditorClicked, this, &MainWindow::openMagicEditor);
+        m_panels[static_cast<std::size_t>(n - 1)] = p;
+    }
     buildCommandRow(client);
     buildSelectedCharacterGroup(client);
     setTabOrder();
     // The menu bar sits above the client area; the window is exactly both.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
-
-    fillClassLists();
 }
 
 MainWindow::~MainWindow() = default;
@@ -144,50 +103,6 @@ void MainWindow::buildMenus()
     m_muAbout->setObjectName(QStringLiteral("muAbout"));
     m_mnuInfo = help->addAction(QStringLiteral("&Info"), QKeySequence(Qt::Key_F2), this, &MainWindow::showInfo);
     m_mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
-}
-
-void MainWindow::buildPanel(int n, QWidget *client)
-{
-    CharacterPanel &p = panel(n);
-    const int i = n - 1;
-    p.frame = placed(new QGroupBox(client), QString::fromLatin1(kFrameNames[i]),
-                    twipsRect(kFrameLefts[i], kFrameTop, kFrameWidth, kFrameHeight));
-    p.frame->setAccessibleName(QStringLiteral("Character %1").arg(n));
-
-    for (const PanelRow &row : kRows) {
-        const bool wideClassLabel = n == 1 && row.control == kRows[0].control;
-        const bool narrowLabel = !wideClassLabel && (row.control == kRows[0].control || row.control == kRows[1].control);
-        auto *label = placed(new QLabel(QString::fromLatin1(row.caption), p.frame),
-                            controlName(n, row.control) + QStringLiteral("Label"),
-                            twipsRect(wideClassLabel ? 120 : kLabelLeft, row.labelTop,
-                                      narrowLabel ? 1000 : kLabelWidth, kLabelHeight));
-
-        const QString name = controlName(n, row.control);
-        const QRect geometry = twipsRect(kControlLeft, row.top, row.width, row.height);
-        QWidget *control = nullptr;
-        if (row.stat) {
-            auto *field = placed(new QLineEdit(p.frame), name, geometry);
-            new TypingLimit(row.typingLimit, field);
-            field->installEventFilter(this);
-            p.fields[static_cast<std::size_t>(*row.stat)] = field;
-            control = field;
-        } else if (row.control == kRows[0].control) {
-            p.classList = placed(new QComboBox(p.frame), name, geometry);
-            connect(p.classList, &QComboBox::activated, this, [this, n] { classPicked(n); });
-            control = p.classList;
-        } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {
-            p.expMax = placed(new QPushButton(QStringLiteral("&Max Experience"), p.frame), name, geometry);
-            connect(p.expMax, &QPushButton::clicked, this, [this, n] { writeMaxExperience(n); });
-            control = p.expMax;
-        } else {
-            p.magicEditor = placed(new QPushButton(QStringLiteral("Magic Editor"), p.frame), name, geometry);
-            connect(p.magicEditor, &QPushButton::clicked, this, [this, n] { openMagicEditor(n); });
-            control = p.magicEditor;
-        }
-        control->setAccessibleName(QStringLiteral("Character %1 %2").arg(n).arg(QLatin1String(row.accessibleName)));
-        control->setEnabled(false);
-        label->setBuddy(control);
-    }
 }
 
 void MainWindow::buildCommandRow(QWidget *client)
@@ -224,21 +139,15 @@ void MainWindow::buildSelectedCharacterGroup(QWidget *client)
                              QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
         option->setEnabled(false);
         option->setChecked(n == 1);
-        panel(n).option = option;
+        m_options[static_cast<std::size_t>(n - 1)] = option;
     }
 }
 
 void MainWindow::setTabOrder()
 {
-    using savestate::StatField;
     std::vector<QWidget *> order;
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        const CharacterPanel &p = panel(n);
-        const std::vector<QWidget *> firstOrder = {
-            p.field(StatField::Hp),       p.field(StatField::Strength), p.field(StatField::Agility),
-            p.field(StatField::Intelligence), p.field(StatField::Vitality), p.field(StatField::Luck),
-            p.classList,                  p.expMax,                     p.field(StatField::Level),
-        };
+        const std::vector<QWidget *> firstOrder = panel(n).tabChain();
         // Character 1 runs down its panel; the others run back up.
         if (n == 1)
             order.insert(order.end(), firstOrder.begin(), firstOrder.end());
@@ -246,26 +155,16 @@ void MainWindow::setTabOrder()
             order.insert(order.end(), firstOrder.rbegin(), firstOrder.rend());
     }
     for (int n = 1; n <= savestate::kCharacterCount; ++n)
-        order.push_back(panel(n).magicEditor);
+        order.push_back(panel(n).magicEditorButton());
     order.insert(order.end(), {m_save, m_open, m_maxGp, m_maxSteps});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void MainWindow::fillClassLists()
-{
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        QComboBox *list = panel(n).classList;
-        for (const savestate::CharacterClass &c : savestate::kClasses)
-            list->addItem(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
-        list->setCurrentIndex(0);
-    }
-}
-
 int MainWindow::selectedCharacter() const
 {
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        if (m_panels[static_cast<std::size_t>(n - 1)].option->isChecked())
+        if (m_options[static_cast<std::size_t>(n - 1)]->isChecked())
             return n;
     }
     return 1;
@@ -320,61 +219,17 @@ void MainWindow::openPath(const QString &path)
             reportFailure(loaded.error());
             return;
         }
-        showPanel(n, *loaded);
+        panel(n).showValues(*loaded);
     }
     enableCommands();
     m_save->setEnabled(true);
     m_mnuSave->setEnabled(true);
 }
 
-void MainWindow::showPanel(int n, const savestate::PanelValues &values)
-{
-    CharacterPanel &p = panel(n);
-    if (values.classEntry) {
-        p.classList->setCurrentIndex(*values.classEntry);
-        p.classList->setToolTip(QString());
-    } else if (values.storedClassCode) {
-        p.classList->setToolTip(
-            QStringLiteral("This file holds class code %1, which has no name here. Saving keeps it unless you pick a class.")
-                .arg(*values.storedClassCode));
-    }
-    p.storedClassCode = values.storedClassCode;
-    for (const savestate::StatInfo &info : savestate::kStats)
-        TypingLimit::setText(p.field(info.stat), QString::fromStdString(values.text(info.stat)));
-}
-
-savestate::PanelValues MainWindow::panelValues(int n) const
-{
-    const CharacterPanel &p = m_panels[static_cast<std::size_t>(n - 1)];
-    savestate::PanelValues values;
-    if (p.classList->currentIndex() >= 0)
-        values.classEntry = p.classList->currentIndex();
-    values.storedClassCode = p.storedClassCode;
-    for (const savestate::StatInfo &info : savestate::kStats)
-        values.text(info.stat) = p.field(info.stat)->text().toStdString();
-    return values;
-}
-
-void MainWindow::classPicked(int n)
-{
-    // The user's pick wins over the code the file held.
-    panel(n).storedClassCode.reset();
-    panel(n).classList->setToolTip(QString());
-}
-
 void MainWindow::enableCommands()
 {
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        panel(n).expMax->setEnabled(true);
-        panel(n).magicEditor->setEnabled(true);
-    }
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        const CharacterPanel &p = panel(n);
-        for (StatField stat : {StatField::Level, StatField::Hp, StatField::Strength, StatField::Agility,
-                               StatField::Vitality, StatField::Intelligence, StatField::Luck})
-            p.field(stat)->setEnabled(true);
-        p.classList->setEnabled(true);
-    }
+    for (CharacterPanel *p : m_panels)
+        p->enable();
     m_maxGp->setEnabled(true);
     m_maxSteps->setEnabled(true);
     m_save->setEnabled(true);
@@ -439,18 +294,15 @@ bool MainWindow::runCommand(const std::function<savestate::Status()> &command, c
 void MainWindow::reportFailure(const savestate::Error &error)
 {
     showWarning(this, QString::fromStdString(error.message));
-    if (error.field) {
-        QLineEdit *field = panel(error.field->character).field(static_cast<StatField>(error.field->stat));
-        field->setFocus(Qt::OtherFocusReason);
-        field->selectAll();
-    }
+    if (error.field)
+        panel(error.field->character).focusField(static_cast<StatField>(error.field->stat));
 }
 
 void MainWindow::save()
 {
     savestate::Party party;
     for (int n = 1; n <= savestate::kCharacterCount; ++n)
-        party[static_cast<std::size_t>(n - 1)] = panelValues(n);
+        party[static_cast<std::size_t>(n - 1)] = panel(n).values();
     runCommand([this, &party] { return savestate::saveParty(m_state, party); }, QStringLiteral("Saved"));
 }
 
@@ -471,7 +323,7 @@ void MainWindow::writeMaxExperience(int k)
 
 void MainWindow::openMagicEditor(int k)
 {
-    panel(k).option->setChecked(true);
+    m_options[static_cast<std::size_t>(k - 1)]->setChecked(true);
     MagicEditor editor(saveState(), selectedCharacter(), this);
     editor.setWriteChecker([this] { return readyToWrite(); });
     editor.exec();
