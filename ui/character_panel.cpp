@@ -27,7 +27,7 @@ struct PanelRow {
     int height;
     std::optional<StatField> stat;  // the text field's value, if the row holds one
     int typingLimit;
-    const char *accessibleName;     // after "Character n "
+    const char *accessibleName;     // "Character %1 ..." with the character number
 };
 
 constexpr int kControlLeft = 1110;
@@ -36,16 +36,16 @@ constexpr int kLabelWidth = 1005;
 constexpr int kLabelHeight = 225;
 
 const PanelRow kRows[] = {
-    {"Class: ", 180, "Class", 150, 1335, 315, std::nullopt, 0, "class"},
-    {"HP: ", 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, "HP"},
-    {"Strength: ", 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, "strength"},
-    {"Agility: ", 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, "agility"},
-    {"Intellegence: ", 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, "intelligence"},
-    {"Vitality: ", 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, "vitality"},
-    {"Luck: ", 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, "luck"},
-    {"Level: ", 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, "level"},
-    {"Experience: ", 2580, "ExpMAX", 2580, 1305, 225, std::nullopt, 0, "maximum experience"},
-    {"Magic: ", 2820, "MagicE", 2820, 1305, 255, std::nullopt, 0, "magic editor"},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Class: "), 180, "Class", 150, 1335, 315, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 class")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "HP: "), 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 HP")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Strength: "), 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 strength")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Agility: "), 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 agility")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Intellegence: "), 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 intelligence")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Vitality: "), 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 vitality")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Luck: "), 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 luck")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Level: "), 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 level")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Experience: "), 2580, "ExpMAX", 2580, 1305, 225, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 maximum experience")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Magic: "), 2820, "MagicE", 2820, 1305, 255, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 magic editor")},
 };
 
 // The character frames, left to right, and where they stand in twips.
@@ -64,12 +64,12 @@ CharacterPanel::CharacterPanel(int character, QWidget *parent) : QGroupBox(paren
     const int n = character;
     const int i = n - 1;
     placed(this, QString::fromLatin1(kFrameNames[i]), twipsRect(kFrameLefts[i], kFrameTop, kFrameWidth, kFrameHeight));
-    setAccessibleName(QStringLiteral("Character %1").arg(n));
+    setAccessibleName(tr("Character %1").arg(n));
 
     for (const PanelRow &row : kRows) {
         const bool wideClassLabel = n == 1 && row.control == kRows[0].control;
         const bool narrowLabel = !wideClassLabel && (row.control == kRows[0].control || row.control == kRows[1].control);
-        auto *label = placed(new QLabel(QString::fromLatin1(row.caption), this),
+        auto *label = placed(new QLabel(tr(row.caption), this),
                             controlName(n, row.control) + QStringLiteral("Label"),
                             twipsRect(wideClassLabel ? 120 : kLabelLeft, row.labelTop,
                                       narrowLabel ? 1000 : kLabelWidth, kLabelHeight));
@@ -87,15 +87,15 @@ CharacterPanel::CharacterPanel(int character, QWidget *parent) : QGroupBox(paren
             connect(m_classList, &QComboBox::activated, this, &CharacterPanel::classPicked);
             control = m_classList;
         } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {
-            m_maxExperience = placed(new QPushButton(QStringLiteral("&Max Experience"), this), name, geometry);
+            m_maxExperience = placed(new QPushButton(tr("&Max Experience"), this), name, geometry);
             connect(m_maxExperience, &QPushButton::clicked, this, [this] { emit maxExperienceClicked(m_character); });
             control = m_maxExperience;
         } else {
-            m_magicEditor = placed(new QPushButton(QStringLiteral("Magic Editor"), this), name, geometry);
+            m_magicEditor = placed(new QPushButton(tr("Magic Editor"), this), name, geometry);
             connect(m_magicEditor, &QPushButton::clicked, this, [this] { emit magicEditorClicked(m_character); });
             control = m_magicEditor;
         }
-        control->setAccessibleName(QStringLiteral("Character %1 %2").arg(n).arg(QLatin1String(row.accessibleName)));
+        control->setAccessibleName(tr(row.accessibleName).arg(n));
         control->setEnabled(false);
         label->setBuddy(control);
     }
@@ -114,7 +114,7 @@ void CharacterPanel::showValues(const savestate::PanelValues &values)
         m_classList->setToolTip(QString());
     } else if (values.storedClassCode) {
         m_classList->setToolTip(
-            QStringLiteral("This file holds class code %1, which has no name here. Saving keeps it unless you pick a class.")
+            tr("This file holds class code %1, which has no name here. Saving keeps it unless you pick a class.")
                 .arg(*values.storedClassCode));
     }
     m_storedClassCode = values.storedClassCode;

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-inline const QString kCreditLine = QStringLiteral("\u00A9 2026 VLM Save Editor");
+QString creditLine();
 
 // Verdana 9.75 pt where Verdana exists; elsewhere Liberation Sans at that
 // size, as the system's own stand-in for Verdana is too wide for the box.

@@ -22,6 +22,8 @@ void applyProgramLook(QApplication &app)
     QApplication::setFont(font);
 }
 
+QString creditLine() { return QCoreApplication::translate("ui", "© 2026 VLM Save Editor"); }
+
 QFont creditFont()
 {
     QFont verdana(QStringLiteral("Verdana"));

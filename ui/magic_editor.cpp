@@ -47,7 +47,7 @@ MagicEditor::MagicEditor(savestate::SaveState &state, int character, QWidget *pa
     : QDialog(parent), m_state(state), m_character(character)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Magic Level Editor"));
+    setWindowTitle(tr("Magic Level Editor"));
     // A tool window: narrow title bar with a close box only, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // An icon of its own, and an empty one, so it does not take the main window's.
@@ -56,10 +56,10 @@ MagicEditor::MagicEditor(savestate::SaveState &state, int character, QWidget *pa
 
     auto *frame = placed(new QGroupBox(this), QStringLiteral("Frame1"), twipsRect(60, -30, 1485, 2715));
     buildFields(frame);
-    m_save = placed(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("Command1"),
+    m_save = placed(new QPushButton(tr("&Save"), this), QStringLiteral("Command1"),
                     twipsRect(1620, 60, 855, 285));
     m_save->setDefault(true);
-    m_save->setAccessibleName(QStringLiteral("Save spell charges of character %1").arg(character));
+    m_save->setAccessibleName(tr("Save spell charges of character %1").arg(character));
     connect(m_save, &QPushButton::clicked, this, &MagicEditor::saveCharges);
 
     // Lv1a, Lv1b, Lv2a, Lv2b and on to Lv8b, then Save.
@@ -86,7 +86,7 @@ void MagicEditor::buildFields(QWidget *frame)
 {
     for (int level = 1; level <= savestate::kSpellLevels; ++level) {
         const LevelRow &row = kLevelRows[level - 1];
-        auto *levelLabel = placed(new QLabel(QStringLiteral("LV%1:").arg(level), frame),
+        auto *levelLabel = placed(new QLabel(tr("LV%1:").arg(level), frame),
                                   QStringLiteral("Label%1").arg(kFirstLevelLabel + level - 1),
                                   twipsRect(kLevelLabelLeft, row.levelLabelTop, kLevelLabelWidth, kLabelHeight));
         placed(new QLabel(QStringLiteral(" / "), frame), QStringLiteral("Label%1").arg(level),
@@ -96,7 +96,8 @@ void MagicEditor::buildFields(QWidget *frame)
             auto *edit = placed(new QLineEdit(frame), QStringLiteral("Lv%1%2").arg(level).arg(QLatin1Char(second ? 'b' : 'a')),
                                 twipsRect(second ? kFieldBLeft : kFieldALeft, row.fieldTop, kFieldWidth, kFieldHeight));
             new TypingLimit(1, edit);
-            edit->setAccessibleName(QString::fromStdString(savestate::spellChargeName(index)));
+            edit->setAccessibleName(second ? tr("Spell level %1, second value").arg(level)
+                                           : tr("Spell level %1, first value").arg(level));
             m_fields[static_cast<std::size_t>(index)] = edit;
         }
         levelLabel->setBuddy(field(savestate::spellIndex(level, false)));

@@ -4,6 +4,7 @@
 // Project
 #include "ui/splash.h"
 #include "ui/look.h"
+#include "ui/translation.h"
 
 int main(int argc, char **argv)
 {
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     // must not be the main window's caption.
     QApplication::setApplicationName(QStringLiteral("velmora-save-editor"));
     ui::applyProgramLook(app);
+    // The system's language where we ship it, English otherwise.
+    ui::installTranslations(app);
     // The splash shows the main window after a second and keeps it until the
     // program ends.
     ui::Splash splash;

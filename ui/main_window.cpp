@@ -41,8 +41,8 @@ namespace {
 
 using savestate::StatField;
 
-const QString kExperienceConfirmation = QStringLiteral(
-    "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
+const char *const kExperienceConfirmation = QT_TRANSLATE_NOOP(
+    "ui::MainWindow", "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
 
 } // namespace
 
@@ -51,7 +51,7 @@ MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
 {
     initResources();
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Velmora WSC Save State Editor"));
+    setWindowTitle(tr("Velmora WSC Save State Editor"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // A fixed single border: minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,49 +81,49 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuOpen = file->addAction(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &MainWindow::openFile);
+    m_mnuOpen = file->addAction(tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &MainWindow::openFile);
     m_mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    m_mnuSave = file->addAction(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &MainWindow::save);
+    m_mnuSave = file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &MainWindow::save);
     m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
     m_mnuSave->setEnabled(false);
     file->addSeparator()->setObjectName(QStringLiteral("mnuDmy1"));
-    m_mnuExit = file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &MainWindow::exitProgram);
+    m_mnuExit = file->addAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &MainWindow::exitProgram);
     m_mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
     // Options has no entries and nothing ever enables it.
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    QMenu *options = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     options->menuAction()->setEnabled(false);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    m_muAbout = help->addAction(QStringLiteral("&About"), QKeySequence(Qt::Key_F1), this, &MainWindow::showAbout);
+    m_muAbout = help->addAction(tr("&About"), QKeySequence(Qt::Key_F1), this, &MainWindow::showAbout);
     m_muAbout->setObjectName(QStringLiteral("muAbout"));
-    m_mnuInfo = help->addAction(QStringLiteral("&Info"), QKeySequence(Qt::Key_F2), this, &MainWindow::showInfo);
+    m_mnuInfo = help->addAction(tr("&Info"), QKeySequence(Qt::Key_F2), this, &MainWindow::showInfo);
     m_mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
 }
 
 void MainWindow::buildCommandRow(QWidget *client)
 {
-    auto *credit = placed(new QLabel(kCreditLine, client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
+    auto *credit = placed(new QLabel(creditLine(), client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
     credit->setFont(creditFont());
 
     const auto button = [this, client](const char *caption, const char *name, int left, void (MainWindow::*handler)()) {
-        auto *b = placed(new QPushButton(QString::fromLatin1(caption), client), QString::fromLatin1(name),
+        auto *b = placed(new QPushButton(tr(caption), client), QString::fromLatin1(name),
                         twipsRect(left, 3240, 1125, 255));
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    m_maxSteps = button("Max &Steps", "MaxStepsCMD", 6000, &MainWindow::writeMaxSteps);
-    m_maxGp = button("Max &GP", "MaxGPCMD", 7110, &MainWindow::writeMaxGold);
-    m_open = button("&Open", "OpenCMD", 8220, &MainWindow::openFile);
-    m_save = button("&Save", "Save", 9330, &MainWindow::save);
-    m_maxSteps->setAccessibleName(QStringLiteral("Maximum steps"));
-    m_maxGp->setAccessibleName(QStringLiteral("Maximum gold"));
-    m_open->setAccessibleName(QStringLiteral("Open"));
-    m_save->setAccessibleName(QStringLiteral("Save"));
+    m_maxSteps = button(QT_TRANSLATE_NOOP("ui::MainWindow", "Max &Steps"), "MaxStepsCMD", 6000, &MainWindow::writeMaxSteps);
+    m_maxGp = button(QT_TRANSLATE_NOOP("ui::MainWindow", "Max &GP"), "MaxGPCMD", 7110, &MainWindow::writeMaxGold);
+    m_open = button(QT_TRANSLATE_NOOP("ui::MainWindow", "&Open"), "OpenCMD", 8220, &MainWindow::openFile);
+    m_save = button(QT_TRANSLATE_NOOP("ui::MainWindow", "&Save"), "Save", 9330, &MainWindow::save);
+    m_maxSteps->setAccessibleName(tr("Maximum steps"));
+    m_maxGp->setAccessibleName(tr("Maximum gold"));
+    m_open->setAccessibleName(tr("Open"));
+    m_save->setAccessibleName(tr("Save"));
     m_maxSteps->setEnabled(false);
     m_maxGp->setEnabled(false);
     m_save->setEnabled(false);
@@ -135,7 +135,7 @@ void MainWindow::buildSelectedCharacterGroup(QWidget *client)
     // which cannot be enlarged, and its buttons never take input.
     auto *frame = placed(new QGroupBox(client), QStringLiteral("Frame1"), twipsRect(3270, 4290, 1305, 1095));
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        auto *option = placed(new QRadioButton(QStringLiteral("Character %1").arg(n), frame),
+        auto *option = placed(new QRadioButton(tr("Character %1").arg(n), frame),
                              QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
         option->setEnabled(false);
         option->setChecked(n == 1);
@@ -174,7 +174,7 @@ QStringList MainWindow::openFilters()
 {
     // On this system "*.*" would hide files without a dot, which a player
     // who picks All Files expects to see.
-    return {QStringLiteral("All Files (*)"), QStringLiteral("WSC Save State (*.wss)")};
+    return {tr("All Files (*)"), tr("WSC Save State (*.wss)")};
 }
 
 QString MainWindow::preselectedFilter() { return openFilters().at(1); }
@@ -193,10 +193,14 @@ std::optional<QString> MainWindow::askWithFileDialog(QWidget *parent, bool nativ
     return dialog.selectedFiles().constFirst();
 }
 
-const QString MainWindow::kChangedQuestion =
-    QStringLiteral("This file has changed since it was opened. Its party may differ from what you see.");
-const QString MainWindow::kWriteAnyway = QStringLiteral("&Write Anyway");
-const QString MainWindow::kReload = QStringLiteral("&Reload");
+QString MainWindow::changedQuestion()
+{
+    return tr("This file has changed since it was opened. Its party may differ from what you see.");
+}
+
+QString MainWindow::writeAnywayText() { return tr("&Write Anyway"); }
+
+QString MainWindow::reloadText() { return tr("&Reload"); }
 
 void MainWindow::openFile()
 {
@@ -245,11 +249,11 @@ WriteCheck MainWindow::readyToWrite()
     if (*change == savestate::DiskChange::None)
         return WriteCheck::Proceed;
 
-    QMessageBox box(QMessageBox::Warning, kAppTitle, kChangedQuestion, QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Warning, appTitle(), changedQuestion(), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("changedFileBox"));
     box.setInformativeText(QString::fromStdString(m_state.path()));
-    QPushButton *write = box.addButton(kWriteAnyway, QMessageBox::AcceptRole);
-    QPushButton *reload = box.addButton(kReload, QMessageBox::ResetRole);
+    QPushButton *write = box.addButton(writeAnywayText(), QMessageBox::AcceptRole);
+    QPushButton *reload = box.addButton(reloadText(), QMessageBox::ResetRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -303,22 +307,22 @@ void MainWindow::save()
     savestate::Party party;
     for (int n = 1; n <= savestate::kCharacterCount; ++n)
         party[static_cast<std::size_t>(n - 1)] = panel(n).values();
-    runCommand([this, &party] { return savestate::saveParty(m_state, party); }, QStringLiteral("Saved"));
+    runCommand([this, &party] { return savestate::saveParty(m_state, party); }, tr("Saved"));
 }
 
 void MainWindow::writeMaxGold()
 {
-    runCommand([this] { return savestate::maxGold(m_state); }, QStringLiteral("Saved GP @ 983039"));
+    runCommand([this] { return savestate::maxGold(m_state); }, tr("Saved GP @ 983039"));
 }
 
 void MainWindow::writeMaxSteps()
 {
-    runCommand([this] { return savestate::maxSteps(m_state); }, QStringLiteral("Saved Steps @ 9961471"));
+    runCommand([this] { return savestate::maxSteps(m_state); }, tr("Saved Steps @ 9961471"));
 }
 
 void MainWindow::writeMaxExperience(int k)
 {
-    runCommand([this, k] { return savestate::maxExperience(m_state, k); }, kExperienceConfirmation);
+    runCommand([this, k] { return savestate::maxExperience(m_state, k); }, tr(kExperienceConfirmation));
 }
 
 void MainWindow::openMagicEditor(int k)

@@ -59,9 +59,9 @@ public:
     // reload the file or cancel.
     WriteCheck readyToWrite();
     // The question's text and buttons.
-    static const QString kChangedQuestion;
-    static const QString kWriteAnyway;
-    static const QString kReload;
+    static QString changedQuestion();
+    static QString writeAnywayText();
+    static QString reloadText();
 
     // The handlers, named after their control and event.
     void openFile();

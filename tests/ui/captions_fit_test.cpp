@@ -1,5 +1,6 @@
 // Every caption and every value a window can show is fully visible in its
-// fixed rectangle, at the font the program uses.
+// fixed rectangle, at the font the program uses, in the language LANG names
+// (the tests run it once for English and once for each shipped language).
 
 // Std
 #include <memory>
@@ -17,10 +18,12 @@
 #include <QtTest>
 
 // Project
+#include "window_harness.h"
 #include "ui/main_window.h"
 #include "ui/magic_editor.h"
 #include "ui/about_window.h"
 #include "ui/look.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -158,25 +161,13 @@ private slots:
 
 namespace {
 
-std::unique_ptr<QWidget> makeWindow(const QString &name, savestate::SaveState &state)
-{
-    if (name == QLatin1String("Form2"))
-        return std::make_unique<ui::MainWindow>();
-    if (name == QLatin1String("Form4"))
-        return std::make_unique<ui::MagicEditor>(state, 1);
-    if (name == QLatin1String("frmAbout"))
-        return std::make_unique<ui::AboutWindow>();
-    if (name == QLatin1String("frmAbout1"))
-        return std::make_unique<ui::InfoWindow>();
-    return nullptr;
-}
 
 } // namespace
 
 void CaptionsFitTest::everyWindow_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"Form2", "Form4", "frmAbout", "frmAbout1"})
+    for (const char *name : testing_support::kWindowNames)
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -184,7 +175,7 @@ void CaptionsFitTest::everyWindow()
 {
     QFETCH(QString, name);
     savestate::SaveState none;  // the magic level editor with nothing open: empty fields
-    std::unique_ptr<QWidget> window = makeWindow(name, none);
+    std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(name, none);
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -196,6 +187,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
+    // In the language LANG names, as the program itself starts.
+    ui::installTranslations(app);
     CaptionsFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

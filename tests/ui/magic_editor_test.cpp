@@ -427,7 +427,7 @@ void MagicEditorTest::aChangedFileIsAskedAboutFromTheMainWindow()
                                     }
                                     if (box->objectName() == QStringLiteral("changedFileBox")) {
                                         for (QAbstractButton *b : qobject_cast<QMessageBox *>(box)->buttons()) {
-                                            if (b->text() == ui::MainWindow::kWriteAnyway)
+                                            if (b->text() == ui::MainWindow::writeAnywayText())
                                                 b->click();
                                         }
                                         return;
@@ -436,7 +436,7 @@ void MagicEditorTest::aChangedFileIsAskedAboutFromTheMainWindow()
                                 });
     QVERIFY(!boxes.timedOut());
     QCOMPARE(seen.size(), std::size_t(2));
-    QCOMPARE(seen[1].text, ui::MainWindow::kChangedQuestion);
+    QCOMPARE(seen[1].text, ui::MainWindow::changedQuestion());
     patch(newer, kBlock3, {6});
     VERIFY_FILE(path, newer);
 }

@@ -111,7 +111,7 @@ void expectConfirmation(const std::vector<BoxSeen> &seen, const QString &text)
 {
     QCOMPARE(seen.size(), std::size_t(1));
     QCOMPARE(seen[0].text, text);
-    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].icon, QMessageBox::Information);
     QCOMPARE(seen[0].buttons.size(), 1);
 }
@@ -119,7 +119,7 @@ void expectConfirmation(const std::vector<BoxSeen> &seen, const QString &text)
 void expectWarning(const std::vector<BoxSeen> &seen, const QStringList &words)
 {
     QCOMPARE(seen.size(), std::size_t(1));
-    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].icon, QMessageBox::Warning);
     for (const QString &word : words)
         QVERIFY2(seen[0].text.contains(word), qPrintable(seen[0].text + " lacks " + word));
@@ -599,8 +599,8 @@ void MainWindowTest::changedFileGuard()
             QCOMPARE(::rename(written.c_str(), h.path.c_str()), 0);
     }
 
-    const QString button = answer == "write" ? ui::MainWindow::kWriteAnyway
-                           : answer == "reload" ? ui::MainWindow::kReload
+    const QString button = answer == "write" ? ui::MainWindow::writeAnywayText()
+                           : answer == "reload" ? ui::MainWindow::reloadText()
                                                 : QStringLiteral("Cancel");
     const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
                                   [&button](QWidget *box) {
@@ -616,8 +616,8 @@ void MainWindowTest::changedFileGuard()
                                   });
     QVERIFY(!h.boxes.timedOut());
     QVERIFY(!seen.empty());
-    QCOMPARE(seen[0].text, ui::MainWindow::kChangedQuestion);
-    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].text, ui::MainWindow::changedQuestion());
+    QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].buttons.size(), 3);
 
     if (change == "deleted") {
