@@ -23,7 +23,10 @@ enum class ErrorKind {
     NoFileOpen,    // a command that writes was given before a successful open
     CannotOpen,    // the system refused the file, or it is not a regular file
     TooShort,      // the file is too short to hold every field the editor writes
-    FileGone,      // the open file was deleted, or replaced by another, since it was opened
+    ChangedOnDisk, // another program changed, replaced or deleted the file since the editor last
+                   // read or wrote it; nothing was written (SaveState::changeOnDisk() tells which)
+    ChangedWhileSaving,  // the command wrote and flushed, but the file was changed, cut short,
+                         // replaced or deleted meanwhile: the save is not where the player expects it
     OutOfRange,    // a typed number does not fit its field
     Io,            // a read, write or flush failed
 };

@@ -29,11 +29,15 @@ struct FileStamp {
     std::uint64_t inode = 0;
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;
+    // The change time: any write, truncation or change of the file's status
+    // moves it, and unlike the modification time no ordinary program can set
+    // it back (cp -p, rsync -t, tar and touch -r all set the other).
+    std::int64_t changedNs = 0;
 
     bool sameFile(const FileStamp &other) const { return device == other.device && inode == other.inode; }
     friend bool operator==(const FileStamp &a, const FileStamp &b)
     {
-        return a.sameFile(b) && a.size == b.size && a.modifiedNs == b.modifiedNs;
+        return a.sameFile(b) && a.size == b.size && a.modifiedNs == b.modifiedNs && a.changedNs == b.changedNs;
     }
     friend bool operator!=(const FileStamp &a, const FileStamp &b) { return !(a == b); }
 };
@@ -73,10 +77,14 @@ public:
 int stampOfPath(const std::string &path, FileStamp &out);
 
 // Opens `path` for reading and writing without truncating it; a missing file
-// is created empty. Anything but a regular file (a folder, a device, a pipe, a
-// socket) is refused at once, so an open never hangs and never writes into a
-// device. A symbolic link to a regular file is followed; one that leads
-// nowhere is refused rather than creating its target.
+// is created empty. The path is looked at before it is opened: anything but a
+// regular file (a folder, a device, a pipe, a socket) is refused without being
+// opened, so an open never hangs, never wakes a program waiting on a pipe and
+// never writes into a device; so is a file on one of the system's own file
+// systems (proc, sysfs, debugfs, cgroup and the like), whose "files" are the
+// kernel's settings. The file opened must be the one looked at (same device
+// and inode), or the open is refused. A symbolic link to a regular file is
+// followed; one that leads nowhere is refused rather than creating its target.
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path);
 
 } // namespace savestate

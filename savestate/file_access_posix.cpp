@@ -1,11 +1,14 @@
 #include "savestate/file_access.h"
 
 // Std
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 // System
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 // The POSIX form of the file access. A Windows form would sit in a file of its
@@ -18,7 +21,8 @@ FileStamp stampOf(const struct stat &st)
 {
     return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
                      static_cast<std::uint64_t>(st.st_size),
-                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                     static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
 
 class PosixFileAccess final : public FileAccess {
@@ -102,6 +106,35 @@ Error notASaveState(const std::string &path, const char *what)
                  "Could not open \"" + path + "\": it is " + what + ", not a save-state file."};
 }
 
+// The kernel's own file systems, by the type statfs() reports (linux/magic.h).
+// Their entries look like regular files (a sysfs attribute is 4096 bytes long
+// and writable by root), but a write to one changes a setting of the system.
+struct SystemFileSystem {
+    unsigned long type;
+    const char *name;
+};
+constexpr SystemFileSystem kSystemFileSystems[] = {
+    {0x9fa0UL, "proc"},           {0x62656572UL, "sysfs"},      {0x64626720UL, "debugfs"},
+    {0x74726163UL, "tracefs"},    {0x27e0ebUL, "cgroup"},       {0x63677270UL, "cgroup2"},
+    {0x73636673UL, "securityfs"}, {0x6165676cUL, "pstore"},     {0xcafe4a11UL, "bpf"},
+    {0x62656570UL, "configfs"},   {0x1cd1UL, "devpts"},         {0xde5e81e4UL, "efivarfs"},
+    {0x65735543UL, "fusectl"},    {0xf97cff8cUL, "selinuxfs"},  {0x43415d53UL, "smackfs"},
+    {0x42494e4dUL, "binfmt_misc"}, {0x6e736673UL, "nsfs"},      {0x19800202UL, "mqueue"},
+    {0x7655821UL, "resctrl"},
+};
+
+// The name of the system file system `path` lies on, or null.
+const char *systemFileSystem(const std::string &path)
+{
+    struct statfs fs {};
+    if (::statfs(path.c_str(), &fs) != 0)
+        return nullptr;  // the open that follows reports any real trouble
+    const auto type = static_cast<unsigned long>(fs.f_type) & 0xffffffffUL;
+    const auto *found = std::find_if(std::begin(kSystemFileSystems), std::end(kSystemFileSystems),
+                                     [type](const SystemFileSystem &system) { return system.type == type; });
+    return found == std::end(kSystemFileSystems) ? nullptr : found->name;
+}
+
 } // namespace
 
 int stampOfPath(const std::string &path, FileStamp &out)
@@ -118,28 +151,43 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
     if (path.empty())
         return cannotOpen(path, "no file name was given");
 
-    // O_NONBLOCK keeps the open of a pipe or a device from waiting; it is
-    // cleared again once the file is known to be regular.
+    // O_NONBLOCK keeps the open from waiting should the path turn into a pipe
+    // or a device after it was looked at; it is cleared again below.
     constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(path.c_str(), kFlags);
-    if (fd < 0 && errno == ENOENT) {
+    struct stat looked {};
+    int fd = -1;
+    if (::stat(path.c_str(), &looked) == 0) {
+        // Opening is itself an act on a pipe or a device, so their kind is
+        // told from the look alone.
+        if (!S_ISREG(looked.st_mode))
+            return notASaveState(path, whatItIs(looked.st_mode));
+        if (const char *system = systemFileSystem(path)) {
+            return Error{ErrorKind::CannotOpen,
+                         "Could not open \"" + path + "\": it lies on " + system +
+                             ", a file system through which the system shows its own state and settings; it is not "
+                             "a save-state file."};
+        }
+        fd = ::open(path.c_str(), kFlags);
+        if (fd < 0)
+            return cannotOpen(path, systemReason(errno));
+    } else if (errno == ENOENT) {
         // O_EXCL refuses to follow a symbolic link, so a link that leads
         // nowhere is reported instead of silently creating its target.
         fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
-        if (fd < 0 && errno == EEXIST) {
+        if (fd < 0) {
+            const int error = errno;
             struct stat link {};
-            if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            if (error == EEXIST && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
                 return cannotOpen(path, "it is a symbolic link to a file that does not exist");
+            return cannotOpen(path, systemReason(error));
         }
-    }
-    if (fd < 0) {
-        const int error = errno;
-        // Some kinds of file (a socket, for one) fail to open with a reason
-        // that does not tell the user what the file is; say it plainly.
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            return notASaveState(path, whatItIs(st.st_mode));
-        return cannotOpen(path, systemReason(error));
+        if (::fstat(fd, &looked) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return cannotOpen(path, systemReason(error));
+        }
+    } else {
+        return cannotOpen(path, systemReason(errno));
     }
 
     struct stat st {};
@@ -148,9 +196,9 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
         ::close(fd);
         return cannotOpen(path, systemReason(error));
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return notASaveState(path, whatItIs(st.st_mode));
+        return cannotOpen(path, "another file took its place while it was being opened; try again");
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {

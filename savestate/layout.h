@@ -117,4 +117,13 @@ inline constexpr Position kHighestPosition =
     positionOf(kCharacterCount, field::kSpellB) + (field::kSpellB.width - 1);
 static_assert(kHighestPosition.value == 3272);
 
+// Every byte any command writes lies in one block, from party gold to
+// character 4's last spell charge. A command reads it once and writes its
+// part of it with one write: kept inside the file's first 4 KiB, that write
+// never spans two pages, so no killed process can leave half of it.
+inline constexpr Position kBlockFirst = kPartyGold.at;
+inline constexpr std::uint32_t kBlockSize = kHighestPosition.value - kBlockFirst.value + 1;
+static_assert(kBlockFirst.value == 2936 && kBlockSize == 337);
+static_assert(kHighestPosition.offset() < 4096, "the block lies inside the file's first page");
+
 } // namespace savestate

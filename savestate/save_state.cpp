@@ -20,6 +20,11 @@ Status SaveState::open(const std::string &path)
     m_file = std::move(opened).value();
     m_path = path;
     takeStamp();
+    m_seen.assign(kBlockSize, 0);
+    if (Status read = readInto(kBlockFirst, m_seen); !read) {
+        close();
+        return read;
+    }
     return {};
 }
 
@@ -28,6 +33,7 @@ void SaveState::close()
     m_file.reset();
     m_path.clear();
     m_stamp.reset();
+    m_seen.clear();
 }
 
 void SaveState::takeStamp()
@@ -39,19 +45,73 @@ void SaveState::takeStamp()
         m_stamp = status.stamp;
 }
 
+Result<SaveState::Look> SaveState::look() const
+{
+    Look now;
+    if (m_stamp) {
+        // The path's stamp is the open file's own as long as both are one
+        // file, so one stat answers for both.
+        FileStamp atPath;
+        if (const int error = stampOfPath(m_path, atPath); error != 0) {
+            if (error == ENOENT) {
+                now.change = DiskChange::Gone;
+                return now;
+            }
+            return ioError("Could not check", error);
+        }
+        now.size = atPath.size;
+        now.stamp = atPath;
+        if (!atPath.sameFile(*m_stamp))
+            now.change = DiskChange::Replaced;
+        else if (atPath != *m_stamp)
+            now.change = DiskChange::Modified;
+        return now;
+    }
+    const FileStatus status = m_file->status();
+    if (status.error != 0)
+        return ioError("Could not find the size of", status.error);
+    now.size = status.size;
+    if (!status.named)
+        now.change = DiskChange::Gone;
+    return now;
+}
+
+Status SaveState::readInto(Position first, std::vector<std::uint8_t> &bytes) const
+{
+    const IoResult read = m_file->readAt(first.offset(), bytes.data(), bytes.size());
+    if (read.error != 0)
+        return ioError("Could not read", read.error);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(read.count), bytes.end(), std::uint8_t{0});
+    return {};
+}
+
+void SaveState::see(Position first, const std::vector<std::uint8_t> &bytes) const
+{
+    const std::uint64_t from = std::max(first.value, kBlockFirst.value);
+    const std::uint64_t to = std::min<std::uint64_t>(first.value + bytes.size(), kBlockFirst.value + kBlockSize);
+    for (std::uint64_t at = from; at < to && !m_seen.empty(); ++at)
+        m_seen[at - kBlockFirst.value] = bytes[at - first.value];
+}
+
+bool SaveState::blockDiffers(Position first, const std::vector<std::uint8_t> &bytes) const
+{
+    const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(kBlockFirst.value - first.value);
+    return !std::equal(m_seen.begin(), m_seen.end(), start);
+}
+
 Result<DiskChange> SaveState::changeOnDisk() const
 {
-    if (!m_file || !m_stamp)
+    if (!m_file)
         return DiskChange::None;
-    FileStamp now;
-    if (const int error = stampOfPath(m_path, now); error != 0) {
-        if (error == ENOENT)
-            return DiskChange::Gone;
-        return ioError("Could not check", error);
-    }
-    if (!now.sameFile(*m_stamp))
-        return DiskChange::Replaced;
-    return now == *m_stamp ? DiskChange::None : DiskChange::Modified;
+    const auto now = look();
+    if (!now)
+        return now.error();
+    if (now->change != DiskChange::None)
+        return now->change;
+    std::vector<std::uint8_t> block(kBlockSize);
+    if (const Status read = readInto(kBlockFirst, block); !read)
+        return read.error();
+    return blockDiffers(kBlockFirst, block) ? DiskChange::Modified : DiskChange::None;
 }
 
 Status SaveState::reopen()
@@ -68,6 +128,24 @@ Error SaveState::ioError(const std::string &what, int error) const
     return Error{ErrorKind::Io, what + " \"" + m_path + "\": " + systemReason(error) + "."};
 }
 
+Error SaveState::changedError(DiskChange change) const
+{
+    const std::string quoted = "\"" + m_path + "\"";
+    switch (change) {
+    case DiskChange::Gone:
+        return Error{ErrorKind::ChangedOnDisk, quoted + " was deleted since the editor opened it. Nothing was written."};
+    case DiskChange::Replaced:
+        return Error{ErrorKind::ChangedOnDisk,
+                     quoted + " now leads to a different file than the one the editor opened: it was replaced, or "
+                              "saved anew under this name. Nothing was written."};
+    case DiskChange::Modified:
+    case DiskChange::None:
+        break;
+    }
+    return Error{ErrorKind::ChangedOnDisk,
+                 quoted + " was changed by another program since the editor last read it. Nothing was written."};
+}
+
 static Error noFileOpen()
 {
     return Error{ErrorKind::NoFileOpen, "No save state is open. Use Open to choose one first."};
@@ -78,9 +156,9 @@ Result<std::vector<std::uint8_t>> SaveState::readBytes(Position from, std::size_
     if (!m_file)
         return noFileOpen();
     std::vector<std::uint8_t> bytes(count, 0);
-    const IoResult read = m_file->readAt(from.offset(), bytes.data(), count);
-    if (read.error != 0)
-        return ioError("Could not read", read.error);
+    if (const Status read = readInto(from, bytes); !read)
+        return read.error();
+    see(from, bytes);
     return bytes;
 }
 
@@ -110,20 +188,12 @@ Status SaveState::writeS16le(Position at, std::int16_t value)
     return apply({Write::s16le(at, value)});
 }
 
-Status SaveState::restore(const WriteList &writes, const std::vector<std::array<std::uint8_t, 2>> &before,
-                          std::size_t count)
+Status SaveState::putBack(Position first, const std::vector<std::uint8_t> &original, std::size_t count)
 {
-    // Newest first, so a position written twice ends with its oldest bytes.
-    int firstError = 0;
-    for (std::size_t i = count; i-- > 0;) {
-        const IoResult put = m_file->writeAt(writes[i].at.offset(), before[i].data(), writes[i].width);
-        if (put.error != 0 && firstError == 0)
-            firstError = put.error;
-    }
-    if (firstError == 0)
-        firstError = m_file->flush();
-    if (firstError != 0)
-        return ioError("Could not put back the earlier bytes of", firstError);
+    const IoResult put = m_file->writeAt(first.offset(), original.data(), count);
+    const int error = put.error != 0 ? put.error : m_file->flush();
+    if (error != 0)
+        return ioError("Could not put back the earlier bytes of", error);
     return {};
 }
 
@@ -140,58 +210,96 @@ Status SaveState::apply(const WriteList &writes)
         lowest = std::min(lowest, w.at);
         highest = std::max(highest, w.last());
     }
-    const FileStatus status = m_file->status();
-    if (status.error != 0)
-        return ioError("Could not find the size of", status.error);
-    if (!status.named) {
-        return Error{ErrorKind::FileGone,
-                     "\"" + m_path + "\" was deleted, or replaced by another file, since it was opened. "
-                     "Nothing was written."};
-    }
+
+    const auto before = look();
+    if (!before)
+        return before.error();
+    if (before->change != DiskChange::None)
+        return changedError(before->change);
     // Every command holds to the same least length, so a file that could not
     // be a save state is refused by all of them alike.
     const std::uint64_t needed = std::max(highest.value, kHighestPosition.value);
-    if (status.size < needed) {
+    if (before->size < needed) {
         return Error{ErrorKind::TooShort,
-                     "\"" + m_path + "\" is too short to be a save state: it is " + std::to_string(status.size) +
+                     "\"" + m_path + "\" is too short to be a save state: it is " + std::to_string(before->size) +
                          " bytes long, and the editor needs at least " + std::to_string(needed) +
                          " bytes. Nothing was written."};
     }
 
-    // The bytes each write replaces, taken from one read of the whole span.
-    const auto span = readBytes(lowest, highest.value - lowest.value + 1U);
-    if (!span)
-        return span.error();
-    std::vector<std::array<std::uint8_t, 2>> before(writes.size());
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        for (std::uint8_t b = 0; b < writes[i].width; ++b)
-            before[i][b] = span.value()[writes[i].at.value - lowest.value + b];
+    // One read serves the check of the block and the bytes the write keeps.
+    const Position first = std::min(lowest, kBlockFirst);
+    const Position last = std::max(highest, kHighestPosition);
+    std::vector<std::uint8_t> region(last.value - first.value + 1U);
+    if (Status read = readInto(first, region); !read)
+        return read;
+    if (blockDiffers(first, region))
+        return changedError(DiskChange::Modified);
+
+    std::vector<std::uint8_t> patched = region;
+    for (const Write &w : writes) {
+        for (std::uint8_t b = 0; b < w.width; ++b)
+            patched[w.at.value - first.value + b] = w.bytes[b];
     }
+    const auto spanStart = static_cast<std::ptrdiff_t>(lowest.value - first.value);
+    const auto spanEnd = static_cast<std::ptrdiff_t>(highest.value - first.value) + 1;
+    const std::vector<std::uint8_t> original(region.begin() + spanStart, region.begin() + spanEnd);
+    const std::vector<std::uint8_t> wanted(patched.begin() + spanStart, patched.begin() + spanEnd);
 
-    // Whatever happens from here, the file's modification time moves: what we
-    // leave is our own doing, not another program's.
-    struct StampOnExit {
-        SaveState &state;
-        ~StampOnExit() { state.takeStamp(); }
-    } stampOnExit{*this};
-
-    for (std::size_t i = 0; i < writes.size(); ++i) {
-        const IoResult put = m_file->writeAt(writes[i].at.offset(), writes[i].bytes.data(), writes[i].width);
-        if (put.error != 0) {
-            // The failed write may have changed part of its bytes: put those back too.
-            const Status restored = restore(writes, before, i + 1);
-            Error error = ioError("Could not write to", put.error);
-            error.message += restored ? " Nothing was changed." : " " + restored.error().message;
-            return error;
-        }
-    }
-
-    if (const int flushError = m_file->flush(); flushError != 0) {
-        const Status restored = restore(writes, before, writes.size());
-        Error error = ioError("Could not make sure the disk holds the changes to", flushError);
-        error.message += restored ? " The earlier bytes were put back." : " " + restored.error().message;
+    const IoResult put = m_file->writeAt(lowest.offset(), wanted.data(), wanted.size());
+    if (put.error != 0) {
+        Error error = ioError("Could not write to", put.error);
+        // A write that failed before its first byte changed nothing, and a
+        // put-back then would only fail again where the disk is full.
+        const Status restored = put.count == 0 ? Status{} : putBack(lowest, original, put.count);
+        error.message += restored ? " Nothing was changed." : " " + restored.error().message;
+        takeStamp();  // the times moved, by our own doing
         return error;
     }
+    if (const int flushError = m_file->flush(); flushError != 0) {
+        const Status restored = putBack(lowest, original, original.size());
+        Error error = ioError("Could not make sure the disk holds the changes to", flushError);
+        error.message += restored ? " The earlier bytes were put back." : " " + restored.error().message;
+        takeStamp();
+        return error;
+    }
+    see(first, patched);
+
+    // Another program may have acted between the check and the write: say so
+    // rather than "Saved".
+    const std::string quoted = "\"" + m_path + "\"";
+    const auto after = look();
+    if (!after) {
+        return Error{ErrorKind::Io, after.error().message + " The changes were written, but whether the file still "
+                                                            "holds them is unknown. Open it again to see."};
+    }
+    if (after->change == DiskChange::Gone) {
+        return Error{ErrorKind::ChangedWhileSaving,
+                     quoted + " was deleted by another program while the editor was saving it: the changes went "
+                              "into a file no folder lists any more. Nothing is saved at that path."};
+    }
+    if (after->change == DiskChange::Replaced) {
+        return Error{ErrorKind::ChangedWhileSaving,
+                     "Another program put a different file at " + quoted +
+                         " while the editor was saving it: the changes went into the file it replaced, not into the "
+                         "one now at that path."};
+    }
+    if (after->size < before->size) {
+        return Error{ErrorKind::ChangedWhileSaving,
+                     "Another program cut " + quoted + " short while the editor was saving it: it was " +
+                         std::to_string(before->size) + " bytes long and is now " + std::to_string(after->size) +
+                         ". Open it again to see what it holds."};
+    }
+    std::vector<std::uint8_t> check(wanted.size());
+    if (Status read = readInto(lowest, check); !read)
+        return read;
+    if (check != wanted) {
+        return Error{ErrorKind::ChangedWhileSaving,
+                     "Another program wrote into " + quoted +
+                         " while the editor was saving it: it does not hold what was saved. Open it again to see "
+                         "what it holds."};
+    }
+    if (after->stamp)
+        m_stamp = after->stamp;
     return {};
 }
 

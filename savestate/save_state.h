@@ -47,12 +47,12 @@ struct Write {
 // A command is the ordered list of writes it makes; apply() carries it out.
 using WriteList = std::vector<Write>;
 
-// What became of the open file on the disk since it was opened or since our
-// own last write.
+// What became of the open file on the disk since the editor last read or
+// wrote it.
 enum class DiskChange {
     None,      // as we left it (or the file access cannot tell)
-    Modified,  // another program wrote it: its length or modification time differ
-    Replaced,  // the path now names another file (saved anew and renamed over it)
+    Modified,  // another program wrote it: its length, its times or the bytes of the block differ
+    Replaced,  // the path now leads to another file (saved anew and renamed over it, a link swapped)
     Gone,      // the path names no file any more
 };
 
@@ -65,8 +65,10 @@ public:
     // Opens files with `opener`: lets tests put a failing file underneath.
     explicit SaveState(Opener opener);
 
-    // Closes the current file, if any, then opens `path`. After a failure no
-    // file is open. Nothing about the file's contents is checked.
+    // Closes the current file, if any, then opens `path` and reads the block
+    // the commands write (kBlockFirst, kBlockSize) as the editor's view of it.
+    // After a failure no file is open. Nothing about the file's contents is
+    // checked.
     Status open(const std::string &path);
     // Closes the file; does nothing when none is open.
     void close();
@@ -75,46 +77,76 @@ public:
     const std::string &path() const { return m_path; }
 
     // Reads `count` bytes from `from` on. Bytes beyond the end of a shorter
-    // file read as 0.
+    // file read as 0. What it reads of the block becomes the editor's view of
+    // those bytes: the values a window shows are the ones it read last.
     Result<std::vector<std::uint8_t>> readBytes(Position from, std::size_t count) const;
     Result<std::uint8_t> readU8(Position at) const;
     Result<std::int16_t> readS16le(Position at) const;
 
-    // Whether another program changed the file since it was opened or since
-    // our own last write. DiskChange::None when no file is open.
+    // Whether another program changed the file since the editor last read or
+    // wrote it: the path leads to no file or to another one (device and
+    // inode), the file's length, modification or change time differ, or the
+    // block no longer holds what the editor last read or wrote there.
+    // DiskChange::None when no file is open.
     Result<DiskChange> changeOnDisk() const;
     // Opens the same path again, keeping nothing of the file before; for a
-    // command that is to write into a file that was replaced. Refuses, without
+    // command that is to write over another program's changes ("Write
+    // Anyway"), into whatever file the path now leads to. Refuses, without
     // creating anything, when the path names no file any more.
     Status reopen();
 
     // Carries out a command, all or nothing:
-    // - refuses it when no file is open; when the open file was deleted or
-    //   replaced by another since it was opened (its writes would reach a
-    //   file nobody can open again); and when the file is shorter than
+    // - refuses it when no file is open; with ErrorKind::ChangedOnDisk when
+    //   changeOnDisk() would not answer None (nothing is written; reopen()
+    //   and a second try write anyway); and when the file is shorter than
     //   kHighestPosition or than any of the command's positions: such a file
     //   is not a save state, and a command never grows a file;
-    // - reads the bytes it will replace, then writes in list order;
-    // - if a write fails, puts back the bytes already written;
-    // - once all are written, flushes the file to the disk, and reports
-    //   success only after that; a failed flush also puts the bytes back.
+    // - reads the block and the command's positions once, patches the writes
+    //   in, in list order, and writes the span from the lowest to the highest
+    //   position with one write: a process killed at any instant leaves the
+    //   old bytes or the new ones, never a mix;
+    // - if the write fails, puts back what part of it was written, and says
+    //   whether anything changed;
+    // - flushes the file to the disk; a failed flush also puts the bytes back;
+    // - then looks again: when the path no longer leads to the file written,
+    //   the file got shorter, or the span does not read back as written,
+    //   reports ErrorKind::ChangedWhileSaving saying what happened instead of
+    //   success.
     Status apply(const WriteList &writes);
     // Single writes, each a command of its own.
     Status writeU8(Position at, std::uint8_t value);
     Status writeS16le(Position at, std::int16_t value);
 
 private:
-    Error ioError(const std::string &what, int error) const;
-    Status restore(const WriteList &writes, const std::vector<std::array<std::uint8_t, 2>> &before,
-                   std::size_t count);
-
-    // Remembers the file's stamp as we leave it.
+    // The file and the path as they are now: where the file access can tell,
+    // the path's stamp (one stat); otherwise the open file's status.
+    struct Look {
+        DiskChange change = DiskChange::None;
+        std::uint64_t size = 0;
+        std::optional<FileStamp> stamp;
+    };
+    Result<Look> look() const;
+    // Reads [first, first + bytes.size()) into `bytes`, zeros beyond the end.
+    Status readInto(Position first, std::vector<std::uint8_t> &bytes) const;
+    // Whether `bytes`, read from `first` on and covering the block, differ
+    // from the editor's view of the block.
+    bool blockDiffers(Position first, const std::vector<std::uint8_t> &bytes) const;
+    // Takes what `bytes` (from `first` on) holds of the block as the editor's view.
+    void see(Position first, const std::vector<std::uint8_t> &bytes) const;
+    // Remembers the open file's stamp as we leave it.
     void takeStamp();
+    Error ioError(const std::string &what, int error) const;
+    Error changedError(DiskChange change) const;
+    // Writes the first `count` of `original` back from `first` on and flushes.
+    Status putBack(Position first, const std::vector<std::uint8_t> &original, std::size_t count);
 
     Opener m_opener;
     std::unique_ptr<FileAccess> m_file;
     std::string m_path;
     std::optional<FileStamp> m_stamp;  // empty when the file access cannot tell
+    // The block as the editor last read or wrote it. Reads update it, so it
+    // is a cache of what the windows were shown, not of the file.
+    mutable std::vector<std::uint8_t> m_seen;
 };
 
 } // namespace savestate

@@ -15,18 +15,21 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # The tests: GoogleTest; packaging tools and the Debian and freedesktop
-# checkers; a private X server and what drives and watches it; the
-# accessibility bus and its Python client; clang's fuzzer and sanitizer
+# checkers; a private X server and what drives and watches it; a headless
+# Wayland compositor and Qt's Wayland platform; the accessibility bus and its
+# Python client; clang's fuzzer and sanitizer
 # runtimes; the static analysers; Google Benchmark, which the analysis
-# compiles with.
+# compiles with; strace, under which the kill test runs the core.
 test_packages=(
   libgtest-dev libgmock-dev
   dpkg-dev lintian desktop-file-utils appstream
   xvfb xdotool xclip imagemagick x11-utils
+  weston qt6-wayland
   python3 python3-pyatspi at-spi2-core dbus
   clang libclang-rt-14-dev
   clang-tidy cppcheck
   libbenchmark-dev
+  strace
 )
 
 if [ "${1:-}" = --tests ]; then

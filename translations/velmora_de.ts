@@ -317,5 +317,13 @@
         <source>Maxed out Experience.  You&apos;ll gain all the levels you have left until you hit level 99.</source>
         <translation>Erfahrung auf das Maximum gesetzt.  Sie steigen alle verbleibenden Stufen bis Stufe 99 auf.</translation>
     </message>
+    <message>
+        <source>This file&apos;s path now leads to a different file: it was replaced, or saved anew under this name, since it was opened. Write Anyway writes into that other file; its party may differ from what you see.</source>
+        <translation>Der Pfad dieser Datei führt jetzt zu einer anderen Datei: Sie wurde ersetzt oder unter diesem Namen neu gespeichert, seit sie geöffnet wurde. Trotzdem schreiben schreibt in jene andere Datei; ihre Gruppe kann von dem abweichen, was Sie sehen.</translation>
+    </message>
+    <message>
+        <source>This file was deleted since it was opened.</source>
+        <translation>Diese Datei wurde gelöscht, seit sie geöffnet wurde.</translation>
+    </message>
 </context>
 </TS>

@@ -139,14 +139,14 @@ void MagicEditor::saveCharges()
             m_fields[i]->setText(filled);
     }
 
-    if (m_writeChecker) {
-        const WriteCheck check = m_writeChecker();
-        if (check == WriteCheck::Reloaded)
-            showStoredValues();
-        if (check != WriteCheck::Proceed)
-            return;
-    }
-    if (const savestate::Status saved = savestate::saveSpellCharges(m_state, m_character, texts); !saved) {
+    WriteCheck decided = WriteCheck::Proceed;
+    const savestate::Status saved =
+        runChecked([this, &texts] { return savestate::saveSpellCharges(m_state, m_character, texts); }, m_writeChecker, decided);
+    if (decided == WriteCheck::Reloaded)
+        showStoredValues();
+    if (decided != WriteCheck::Proceed)
+        return;
+    if (!saved) {
         showWarning(this, QString::fromStdString(saved.error().message));
         return;
     }

@@ -198,6 +198,15 @@ QString MainWindow::changedQuestion()
     return tr("This file has changed since it was opened. Its party may differ from what you see.");
 }
 
+QString MainWindow::replacedQuestion()
+{
+    return tr("This file's path now leads to a different file: it was replaced, or saved anew under this name, "
+              "since it was opened. Write Anyway writes into that other file; its party may differ from what "
+              "you see.");
+}
+
+QString MainWindow::goneQuestion() { return tr("This file was deleted since it was opened."); }
+
 QString MainWindow::writeAnywayText() { return tr("&Write Anyway"); }
 
 QString MainWindow::reloadText() { return tr("&Reload"); }
@@ -249,7 +258,10 @@ WriteCheck MainWindow::readyToWrite()
     if (*change == savestate::DiskChange::None)
         return WriteCheck::Proceed;
 
-    QMessageBox box(QMessageBox::Warning, appTitle(), changedQuestion(), QMessageBox::NoButton, this);
+    const QString question = *change == savestate::DiskChange::Replaced ? replacedQuestion()
+                             : *change == savestate::DiskChange::Gone   ? goneQuestion()
+                                                                        : changedQuestion();
+    QMessageBox box(QMessageBox::Warning, appTitle(), question, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("changedFileBox"));
     box.setInformativeText(QString::fromStdString(m_state.path()));
     QPushButton *write = box.addButton(writeAnywayText(), QMessageBox::AcceptRole);
@@ -270,22 +282,22 @@ WriteCheck MainWindow::readyToWrite()
     }
     if (box.clickedButton() != write)
         return WriteCheck::Cancelled;
-    // A file saved anew under the same name is a different file: write into
-    // the one the player sees, not the old one we still hold.
-    if (*change == savestate::DiskChange::Replaced || *change == savestate::DiskChange::Gone) {
-        if (const savestate::Status reopened = m_state.reopen(); !reopened) {
-            reportFailure(reopened.error());
-            return WriteCheck::Cancelled;
-        }
+    // Writing anyway writes what the player sees into the file now at the
+    // path, over whatever the other program left there: open it afresh, so
+    // its present bytes and stamp become the editor's view.
+    if (const savestate::Status reopened = m_state.reopen(); !reopened) {
+        reportFailure(reopened.error());
+        return WriteCheck::Cancelled;
     }
     return WriteCheck::Proceed;
 }
 
 bool MainWindow::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
 {
-    if (readyToWrite() != WriteCheck::Proceed)
+    WriteCheck decided = WriteCheck::Proceed;
+    const savestate::Status done = runChecked(command, [this] { return readyToWrite(); }, decided);
+    if (decided != WriteCheck::Proceed)
         return false;
-    const savestate::Status done = command();
     if (!done) {
         reportFailure(done.error());
         return false;

@@ -54,12 +54,14 @@ public:
     // does once it has a path, and what a file dropped on the window does.
     void openPath(const QString &path);
 
-    // Before any command writes: when another program changed the file since
-    // it was opened or since our last write, asks whether to write anyway,
-    // reload the file or cancel.
+    // When a command finds that another program changed the file since the
+    // editor last read or wrote it, asks whether to write anyway (into the
+    // file now at the path, as it is now), reload the file or cancel.
     WriteCheck readyToWrite();
-    // The question's text and buttons.
+    // The question's texts, by what became of the file, and its buttons.
     static QString changedQuestion();
+    static QString replacedQuestion();
+    static QString goneQuestion();
     static QString writeAnywayText();
     static QString reloadText();
 
@@ -91,8 +93,9 @@ private:
     CharacterPanel &panel(int n) const { return *m_panels[static_cast<std::size_t>(n - 1)]; }
     // Shows a command's failure, with the focus on the field it names.
     void reportFailure(const savestate::Error &error);
-    // Runs a command that writes, once readyToWrite() agrees; confirms it
-    // with `confirmation` unless empty. Returns whether it succeeded.
+    // Runs a command that writes, asking readyToWrite() when the file changed
+    // under it; confirms it with `confirmation` unless empty. Returns whether
+    // it succeeded.
     bool runCommand(const std::function<savestate::Status()> &command, const QString &confirmation);
 
     savestate::SaveState m_state;

@@ -48,6 +48,34 @@ start_x() {
   fail "Xvfb $DISPLAY did not answer"
 }
 
+# Starts a private headless Wayland compositor (weston) and points the editor
+# at it: a runtime folder (mode 0700) and socket of the test's own, no user
+# weston.ini, and no X server to fall back to. weston draws with pixman and
+# runs with its debug extension so that weston-screenshooter gets pictures.
+start_wayland() {
+  export XDG_RUNTIME_DIR=$WORK/runtime
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  export WAYLAND_DISPLAY=vlm-wayland
+  weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
+    --no-config --debug --width=1024 --height=768 >"$WORK/weston.log" 2>&1 &
+  pids+=($!)
+  unset DISPLAY
+  export QT_QPA_PLATFORM=wayland
+  local i
+  for i in $(seq 1 100); do
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
+    sleep 0.05
+  done
+  cat "$WORK/weston.log" >&2
+  fail "weston did not start"
+}
+
+# A picture of the whole Wayland screen, for people to look at.
+wayland_shot() {
+  (cd "$WORK" && rm -f wayland-screenshot*.png && timeout 10 weston-screenshooter >/dev/null 2>&1 &&
+    mv wayland-screenshot*.png "$SHOTS/$1.png") || echo "no screenshot $1 (weston-screenshooter failed)" >&2
+}
+
 # Starts the editor; its process id is in EDITOR_PID.
 start_editor() {
   "$EDITOR_BIN" >"$WORK/editor.log" 2>&1 &
@@ -113,7 +141,65 @@ open_with_dialog() {
   focus "$1"
 }
 
+# What window $1 asks of the window manager, read in one go: a splash may
+# be gone a moment later.
+hints_of() { xprop -id "$1" _NET_WM_WINDOW_TYPE WM_NORMAL_HINTS _MOTIF_WM_HINTS; }
+
+# Checks what a window asks of the window manager ($1, from hints_of), whatever
+# a window manager then draws: its name for messages ($2), its type ($3:
+# DIALOG, UTILITY, NORMAL or SPLASH), a fixed size (minimum = maximum), no
+# maximise, minimise only if $4 is "minimise", and, for a splash, no
+# decoration at all.
+check_hints() {
+  local hints=$1 name=$2 type=$3 minimise=${4:-} types motif min max
+  types=$(grep '^_NET_WM_WINDOW_TYPE' <<<"$hints" || true)
+  [[ $types == *"= _NET_WM_WINDOW_TYPE_$type"* ]] || fail "$name: window type is not $type: $types"
+  min=$(sed -n 's/.*program specified minimum size: //p' <<<"$hints")
+  max=$(sed -n 's/.*program specified maximum size: //p' <<<"$hints")
+  [ -n "$min" ] && [ "$min" = "$max" ] || fail "$name: size not fixed (minimum ${min:-none}, maximum ${max:-none})"
+  motif=$(grep '^_MOTIF_WM_HINTS' <<<"$hints" || true)
+  if [ "$type" = SPLASH ]; then
+    # Qt states a bare window by its type and leaves out the Motif hints; if
+    # they are there, they must ask for no decoration.
+    [[ $types == *_KDE_NET_WM_WINDOW_TYPE_OVERRIDE* ]] || fail "$name: not marked frameless: $types"
+    [[ $motif == *"not found"* ]] || python3 - "$motif" <<'PY' || fail "$name: decorated: $motif"
+import sys
+flags, _functions, decorations = (int(v, 16) for v in sys.argv[1].split("=")[1].split(",")[:3])
+sys.exit(0 if flags & 2 and decorations == 0 else 1)
+PY
+    return 0
+  fi
+  python3 - "$motif" "$minimise" <<'PY' || fail "$name: wrong buttons asked for: $motif"
+import sys
+# Motif hints: flags, functions, decorations. Functions: 1 all but the named,
+# 8 minimise, 16 maximise; decorations: 1 all but the named, 32 minimise,
+# 64 maximise.
+flags, functions, decorations = (int(v, 16) for v in sys.argv[1].split("=")[1].split(",")[:3])
+minimise = sys.argv[2] == "minimise"
+ok = flags & 3 == 3 and not functions & 1 and not decorations & 1
+ok = ok and not functions & 16 and not decorations & 64
+ok = ok and bool(functions & 8) == minimise and bool(decorations & 32) == minimise
+sys.exit(0 if ok else 1)
+PY
+}
+
 # Writes a 64 KiB save state: a byte ramp with a party a player could have.
 make_fixture() { python3 "$E2E_ROOT/make_fixture.py" "$1"; }
+
+# Checks the file a screen reader's save leaves ($2 against its copy from
+# before, $1): level 20 at character 2's level byte, the HP copies every save
+# makes, and nothing else.
+check_level_save() {
+  PYTHONPATH=$E2E_ROOT python3 - "$1" "$2" <<'PY' || fail "the file is not what the save must write"
+import sys
+from hand_layout import field
+before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
+expected = bytearray(before)
+expected[field("Level", 2)] = 20
+for n in range(1, 5):
+    expected[field("HP (second copy)", n):field("HP (second copy)", n, 2)] = before[field("HP", n):field("HP", n, 2)]
+sys.exit(0 if after == expected else "the bytes differ")
+PY
+}
 
 finish() { echo "PASS: $(basename "$0" .sh)"; }

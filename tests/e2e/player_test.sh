@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's session, by keystrokes and clicks only, on a private X server:
 # splash, open, edit and save, the maximums, the magic level editor, a
-# refused save, About and Info, and Ctrl+X in a text field. At the end the
+# refused save, About and Info, and Ctrl+X in a text field. Each window's
+# hints to the window manager are checked as it comes up. At the end the
 # file must hold exactly the bytes this session wrote.
 source "$(dirname "$0")/lib.sh"
 
@@ -12,21 +13,28 @@ cp "$fixture" "$WORK/before.wss"
 
 start_editor
 # The splash: a window without a caption, 208 x 152, for about a second.
+# One look at each window's hints says both, before the splash can go.
 splash=""
 for i in $(seq 1 100); do
   for id in $(xdotool search --onlyvisible --class velmora-save-editor 2>/dev/null || true); do
-    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" != "Velmora WSC Save State Editor" ] &&
-       xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q SPLASH &&
-       xwininfo -id "$id" | grep -q 'Width: 208' && xwininfo -id "$id" | grep -q 'Height: 152'; then
+    splash_hints=$(hints_of "$id" 2>/dev/null || true)
+    if grep -q '^_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_SPLASH' <<<"$splash_hints" &&
+       grep -q 'program specified minimum size: 208 by 152' <<<"$splash_hints"; then
       splash=$id
+      break
     fi
   done
   [ -n "$splash" ] && break
   sleep 0.02
 done
 [ -n "$splash" ] || fail "no splash appeared"
+check_hints "$splash_hints" splash SPLASH
 shot splash "$splash"
 main=$(wait_window "Velmora WSC Save State Editor" 15)
+check_hints "$(hints_of "$main")" "main window" NORMAL minimise
+# Task bars on X11 match the window to its menu entry by the window class.
+wm_class=$(grep '^StartupWMClass=' "$E2E_ROOT"/../../packaging/*.desktop | cut -d= -f2)
+[[ $(xprop -id "$main" WM_CLASS) == *", \"$wm_class\"" ]] || fail "the window class is not the desktop entry's $wm_class"
 xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable && fail "the splash is still up beside the main window"
 
 # Client-area coordinates: the menu bar sits above the 704 x 240 client area.
@@ -63,6 +71,7 @@ click_control 430 172 87 15; confirm          # character 3's Max Experience
 
 click_control 430 188 87 17                   # character 3's Magic Editor
 magic=$(wait_window "Magic Level Editor")
+check_hints "$(hints_of "$magic")" "magic level editor" UTILITY
 focus "$magic"
 key ctrl+a; type_text 5                        # spell level 1, first value
 key Tab; key ctrl+a; type_text 7               # spell level 1, second value
@@ -79,10 +88,12 @@ cmp -s "$fixture" "$WORK/before-refused.wss" || fail "a refused save changed the
 
 key F1
 about=$(wait_window "About")
+check_hints "$(hints_of "$about")" About DIALOG
 shot about "$about"
 focus "$about"; key Return; wait_gone "About"; focus "$main"
 key F2
 info=$(wait_window "Info")
+check_hints "$(hints_of "$info")" Info DIALOG
 shot info "$info"
 focus "$info"; key Escape; wait_gone "Info"; focus "$main"
 

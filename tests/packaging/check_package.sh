@@ -10,15 +10,20 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+icon_sizes=(16 24 32 48 64 128 256)
 expected_files=(
   usr/bin/velmora-save-editor
   usr/share/applications/$id.desktop
-  usr/share/icons/hicolor/32x32/apps/$id.png
+  usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/metainfo/$id.metainfo.xml
+  usr/share/lintian/overrides/velmora-save-editor
   usr/share/doc/velmora-save-editor/copyright
   usr/share/doc/velmora-save-editor/changelog.gz
   usr/share/man/man1/velmora-save-editor.1.gz
 )
+for size in "${icon_sizes[@]}"; do
+  expected_files+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
 
 check_tree() {
   local root=$1
@@ -43,8 +48,20 @@ grep -qx 'Icon='"$id" "$desktop" || fail "the desktop file names another icon"
 main_categories=$(grep '^Categories=' "$desktop" | cut -d= -f2 | tr ';' '\n' \
   | grep -cxE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
 [ "$main_categories" = 1 ] || fail "the desktop file has $main_categories main categories, not one"
-identify -format '%wx%h' "$scratch/install/usr/share/icons/hicolor/32x32/apps/$id.png" | grep -qx 32x32 \
-  || fail "the icon is not 32 x 32"
+grep -qx 'StartupWMClass=velmora-save-editor' "$desktop" \
+  || fail "the desktop file does not name the window class the program's windows carry"
+for size in "${icon_sizes[@]}"; do
+  identify -format '%wx%h' "$scratch/install/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -qx "${size}x${size}" \
+    || fail "the ${size} px icon is not ${size} x ${size}"
+done
+python3 - "$scratch/install/usr/share/icons/hicolor/scalable/apps/$id.svg" <<'PY' || fail "the scalable icon is not an SVG picture"
+import sys, xml.etree.ElementTree as et
+root = et.parse(sys.argv[1]).getroot()
+sys.exit(0 if root.tag == "{http://www.w3.org/2000/svg}svg" and root.get("viewBox") and len(root) > 0 else 1)
+PY
+metainfo=$scratch/install/usr/share/metainfo/$id.metainfo.xml
+grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the AppStream metadata has no content rating"
+grep -q '<image type="source"[^>]*>https://.*\.png</image>' "$metainfo" || fail "the AppStream metadata lists no screenshot"
 
 echo "== cpack -G DEB"
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
@@ -57,7 +74,29 @@ for needed in libqt6widgets6 libc6 fonts-liberation2; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 
-echo "== lintian"
-lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1 | grep -v 'root privileges is not recommended' || true
-lintian --fail-on error -q "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+# apt wraps a description's lines into paragraphs; a line indented by more
+# than the one space would be shown as it stands.
+dpkg-deb -f "$deb" Description | tail -n +2 | grep -q '^  ' && fail "the description has lines apt will not wrap"
+
+echo "== hardening"
+# lintian judges the relocations, the binding and PIE below; what it cannot
+# see in a program without fortifiable calls is whether the build asked for
+# them, so look at how each of the program's own sources was compiled.
+python3 - "$build/compile_commands.json" <<'PY' || fail "a source of the program was compiled without Debian's hardening flags"
+import json, sys
+needed = ["-D_FORTIFY_SOURCE=2", "-fstack-protector-strong", "-Wformat", "-Werror=format-security"]
+missing = [(e["file"], f) for e in json.load(open(sys.argv[1])) if "/tests/" not in e["file"]
+           and e["file"].endswith(".cpp") for f in needed if f not in e["command"].split()]
+for path, flag in missing:
+    print(f"{path}: no {flag}")
+sys.exit(1 if missing else 0)
+PY
+program=$scratch/root/usr/bin/velmora-save-editor
+readelf -S "$program" | grep -q '\.comment' && fail "the program keeps its .comment section"
+nm -D --undefined-only "$program" | grep -q __stack_chk_fail || fail "the program has no stack protection"
+
+echo "== lintian -I --pedantic"
+# Every tag counts, down to information and pedantic ones.
+tags=$(lintian -I --pedantic "$deb" 2>&1 | grep -v 'root privileges is not recommended' || true)
+[ -z "$tags" ] || fail "lintian reports:"$'\n'"$tags"
 echo "package checks passed"

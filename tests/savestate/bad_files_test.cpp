@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -18,13 +19,16 @@
 #include <vector>
 
 // System
+#include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -287,28 +291,35 @@ const Case kCases[] = {
     {"OnAReadOnlyMount", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtOpen,
      ErrorKind::CannotOpen, {"Could not open", "Read-only file system"}, "", {}, Setting::ReadOnlyMount},
 
-    // The file changes under the open editor.
+    // The kernel's own file systems: their entries pass for regular files
+    // (as root a sysfs attribute is a writable file of 4096 bytes), and none
+    // of them may be opened for writing.
+    {"OnProc", [](const TempDir &) { return std::string("/proc/self/status"); }, Ends::RefusedAtOpen,
+     ErrorKind::CannotOpen, {"Could not open", "it lies on proc, a file system through which the system shows its own state"}},
+    {"OnSysfs", [](const TempDir &) { return std::string("/sys/kernel/uevent_seqnum"); }, Ends::RefusedAtOpen,
+     ErrorKind::CannotOpen, {"Could not open", "it lies on sysfs", "not a save-state file"}},
+
+    // The file changes under the open editor: every command asks first
+    // (the window turns this refusal into its changed-file question).
     {"DeletedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::FileGone, {"was deleted, or replaced by another file, since it was opened", "Nothing was written"},
-     "", [](const TempDir &, const std::string &path) { fs::remove(path); }},
+     ErrorKind::ChangedOnDisk, {"was deleted since the editor opened it", "Nothing was written"}, "",
+     [](const TempDir &, const std::string &path) { fs::remove(path); }},
     {"TruncatedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::TooShort, with(kTooShort, "it is 100 bytes long"), "",
-     [](const TempDir &, const std::string &path) { fs::resize_file(path, 100); }},
+     ErrorKind::ChangedOnDisk, {"was changed by another program since the editor last read it", "Nothing was written"},
+     "", [](const TempDir &, const std::string &path) { fs::resize_file(path, 100); }},
     // The way programs usually save: a new file moved onto the old name.
     {"ReplacedByAFileMovedOntoItsName", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::FileGone, {"was deleted, or replaced by another file, since it was opened", "Nothing was written"},
+     ErrorKind::ChangedOnDisk, {"now leads to a different file than the one the editor opened", "Nothing was written"},
      "",
      [](const TempDir &d, const std::string &path) {
          writeFile(d.file("new.wss"), otherFile());
          fs::rename(d.file("new.wss"), path);
      }},
-    // The opened file moved aside and a new one put at its path: the save
-    // still goes to the file that was opened, under its new name, and the new
-    // file is untouched. Telling the player that the file at the path has
-    // changed is the job of the window's check before every write, which
-    // SaveState::changeOnDisk() answers (save_state_test.cpp).
-    {"MovedAsideAndReplaced", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::Saved, ErrorKind::Io, {},
-     "state.wss.old",
+    // The opened file moved aside and a new one put at its path: neither the
+    // file moved aside nor the new one is written.
+    {"MovedAsideAndReplaced", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
+     ErrorKind::ChangedOnDisk, {"now leads to a different file than the one the editor opened", "Nothing was written"},
+     "",
      [](const TempDir &, const std::string &path) {
          fs::rename(path, path + ".old");
          writeFile(path, otherFile());
@@ -520,6 +531,10 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
     TempDir dir;
     writeFile(dir.file("earlier.wss"), ramp());
     const std::string path = c.make(dir);
+    if (path.rfind("/proc/", 0) == 0 || path.rfind("/sys/", 0) == 0) {
+        if (!fs::exists(path))
+            GTEST_SKIP() << path << " is not on this system";
+    }
     Snapshot before = snapshot(dir);
 
     Outcome outcome;
@@ -562,5 +577,63 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BadFile, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &row) { return std::string(row.param.name); });
+
+} // namespace
+
+namespace {
+
+// Opening a pipe for writing, even only to look at it, wakes a program that
+// waits to write into it; when the open is closed again, that program's data
+// is lost or it dies of SIGPIPE. The editor must refuse a pipe unopened.
+TEST(OpenFile, APipeIsRefusedWithoutWakingAProgramWaitingOnIt)
+{
+    TempDir dir;
+    const std::string path = dir.file("state.wss");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    ASSERT_EQ(std::fflush(nullptr), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(report[0]);
+        ::alarm(10);
+        // Waits for a reader; tells the parent through the report pipe if
+        // one came.
+        const bool released = ::open(path.c_str(), O_WRONLY) >= 0;
+        ::_exit(released && ::write(report[1], "w", 1) == 1 ? 0 : 1);
+    }
+    ::close(report[1]);
+
+    // Wait until the writer is inside its open.
+    const std::string syscallFile = "/proc/" + std::to_string(writer) + "/syscall";
+    const std::string inOpen = std::to_string(SYS_openat) + " ";
+    bool waiting = false;
+    for (int i = 0; i < 5000 && !waiting; ++i) {
+        std::ifstream in(syscallFile);
+        std::string line;
+        std::getline(in, line);
+        waiting = line.rfind(inOpen, 0) == 0;
+        if (!waiting)
+            ::usleep(1000);
+    }
+
+    std::string message;
+    if (waiting) {
+        const auto opened = openFileForEditing(path);
+        EXPECT_FALSE(opened);
+        if (!opened)
+            message = opened.error().message;
+    }
+    pollfd woken{report[0], POLLIN, 0};
+    const int ready = waiting ? ::poll(&woken, 1, 300) : 0;
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    ::close(report[0]);
+    if (!waiting)
+        GTEST_SKIP() << "cannot see the waiting program's system call in " << syscallFile;
+    EXPECT_NE(message.find("it is a pipe, not a save-state file"), std::string::npos) << message;
+    EXPECT_EQ(ready, 0) << "the open woke the program waiting to write into the pipe";
+}
 
 } // namespace

@@ -61,7 +61,8 @@ TEST(CommandFaults, EveryWriteAndTheFlushCanFailWithoutAChange)
         auto counting = std::make_shared<Faults>();
         {
             OpenedFile file(ramp(), faultyOpener(counting));
-            ASSERT_TRUE(command.run(file.state())) << command.name;
+            const Status ran = command.run(file.state());
+            ASSERT_TRUE(ran) << command.name << ": " << ran.error().message;
             ASSERT_NE(file.bytes(), ramp()) << command.name;
         }
         const int writeCount = counting->writes;
@@ -83,6 +84,28 @@ TEST(CommandFaults, EveryWriteAndTheFlushCanFailWithoutAChange)
                 << ran.error().message;
             EXPECT_EQ(file.bytes(), ramp());
         }
+    }
+}
+
+// A full disk and a hole in the file under the records: the write fails
+// before its first byte, and a put-back would fail the same way. Nothing
+// changed, and the message says so.
+TEST(CommandFaults, AWriteThatChangedNothingSaysNothingWasChanged)
+{
+    for (const Command &command : allCommands()) {
+        SCOPED_TRACE(command.name);
+        auto faults = std::make_shared<Faults>();
+        faults->diskFull = true;
+        OpenedFile file(ramp(), faultyOpener(faults));
+        const Status ran = command.run(file.state());
+        ASSERT_FALSE(ran);
+        EXPECT_EQ(ran.error().kind, ErrorKind::Io);
+        const std::string &message = ran.error().message;
+        EXPECT_NE(message.find("Could not write to \"" + file.path() + "\": No space left on device. Nothing was changed."),
+                  std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("put back"), std::string::npos) << message;
+        EXPECT_EQ(file.bytes(), ramp());
     }
 }
 

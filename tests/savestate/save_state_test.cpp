@@ -9,7 +9,11 @@
 
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
+#include "savestate/character.h"
+#include "savestate/maximums.h"
 #include "savestate/save_state.h"
+#include "savestate/spells.h"
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -116,6 +120,18 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
              touchLater(f.path());
          },
          DiskChange::Modified},
+        // As cp -p, rsync -t, tar and touch -r leave it: only the change time tells.
+        {"rewritten in place, its modification time put back",
+         [](const OpenedFile &f) {
+             struct stat was {};
+             ASSERT_EQ(::stat(f.path().c_str(), &was), 0);
+             Bytes other = ramp();
+             patch(other, 0x100, {0xEE});  // outside the block
+             writeFile(f.path(), other);
+             const timespec times[2] = {was.st_atim, was.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, f.path().c_str(), times, 0), 0);
+         },
+         DiskChange::Modified},
         {"grown", [](const OpenedFile &f) { writeFile(f.path(), ramp(kRampSize + 1)); }, DiskChange::Modified},
         {"replaced",
          [](const OpenedFile &f) {
@@ -161,6 +177,115 @@ TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
     ASSERT_FALSE(reopened);
     EXPECT_NE(reopened.error().message.find("No such file or directory"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file.path()));
+}
+
+// Character 1's HP, as the other program writes it: 4321.
+void writeHp4321(const std::string &path)
+{
+    Bytes newer = readFile(path);
+    patch(newer, hand::kHp.of(1), {0xE1, 0x10});
+    writeFile(path, newer);
+}
+
+// The editor shows HP 999 for character 1, read before another program wrote
+// 4321 there; its save must not put the stale value back unasked.
+TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
+{
+    const struct {
+        const char *what;
+        bool hideStamp;  // only the block's bytes can tell
+    } rows[] = {{"its modification time put back", false}, {"a file access without a stamp", true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto faults = std::make_shared<Faults>();
+        faults->hideStamp = row.hideStamp;
+        OpenedFile file(ramp(), faultyOpener(faults));
+        Party party;
+        for (int n = 1; n <= kCharacterCount; ++n)
+            party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
+        party[0].text(StatField::Hp) = "999";
+
+        struct stat was {};
+        ASSERT_EQ(::stat(file.path().c_str(), &was), 0);
+        writeHp4321(file.path());
+        const timespec times[2] = {was.st_atim, was.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.path().c_str(), times, 0), 0);
+        const Bytes theirs = file.bytes();
+
+        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
+        const Status saved = saveParty(file.state(), party);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().kind, ErrorKind::ChangedOnDisk);
+        EXPECT_NE(saved.error().message.find("was changed by another program since the editor last read it. "
+                                             "Nothing was written."),
+                  std::string::npos)
+            << saved.error().message;
+        EXPECT_EQ(file.bytes(), theirs);
+
+        // Writing anyway: the file is taken as it now is, and the save goes through.
+        ASSERT_TRUE(file.state().reopen());
+        ASSERT_TRUE(saveParty(file.state(), party));
+        const Bytes saved999 = file.bytes();
+        EXPECT_EQ(Bytes(saved999.begin() + hand::kHp.of(1), saved999.begin() + hand::kHp.of(1, 2)), (Bytes{0xE7, 0x03}));
+    }
+}
+
+// The view the guard compares with is what the windows last read: values
+// read after another program wrote them are no stale view.
+TEST(SaveState, ValuesReadAfterAnotherProgramsWriteAreNotStale)
+{
+    OpenedFile file;
+    Bytes newer = ramp();
+    patch(newer, hand::kSpellA.of(2), Bytes(16, 3));  // character 2's spell charges
+    writeFile(file.path(), newer);
+    ASSERT_TRUE(file.state().reopen());  // the stamp alone would not tell here
+    writeFile(file.path(), ramp());      // the other program puts the old charges back
+    // Same length, and possibly the same times: only the block tells.
+    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
+    ASSERT_TRUE(readSpellCharges(file.state(), 2));  // the magic editor shows them
+    ASSERT_TRUE(file.state().reopen());
+    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
+}
+
+// Another program acts in the instant between the check and the write, or
+// between the flush and the check after it: the command says what happened.
+TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
+{
+    const struct {
+        const char *what;
+        bool afterFlush;
+        std::function<void(const std::string &path)> act;
+        const char *says;
+    } rows[] = {
+        {"cut short", false, [](const std::string &path) { std::filesystem::resize_file(path, 1000); },
+         "short while the editor was saving it: it was 65536 bytes long and is now 3246"},
+        {"another file moved onto its name", false,
+         [](const std::string &path) {
+             writeFile(path + ".new", ramp(100));
+             std::filesystem::rename(path + ".new", path);
+         },
+         "Another program put a different file at"},
+        {"deleted", false, [](const std::string &path) { std::filesystem::remove(path); },
+         "was deleted by another program while the editor was saving it"},
+        {"written into after the flush", true, writeHp4321, "it does not hold what was saved"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto faults = std::make_shared<Faults>();
+        OpenedFile file(ramp(), faultyOpener(faults));
+        Party party;
+        for (int n = 1; n <= kCharacterCount; ++n)
+            party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
+        const std::string path = file.path();
+        (row.afterFlush ? faults->afterFirstFlush : faults->beforeFirstWrite) = [&] { row.act(path); };
+        const Status saved = saveParty(file.state(), party);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().kind, ErrorKind::ChangedWhileSaving);
+        EXPECT_NE(saved.error().message.find(row.says), std::string::npos) << saved.error().message;
+        EXPECT_NE(saved.error().message.find("\"" + path + "\""), std::string::npos) << saved.error().message;
+        // The next command asks before it writes.
+        EXPECT_NE(*file.state().changeOnDisk(), DiskChange::None);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace testing_support {
 
@@ -84,17 +85,26 @@ public:
 
     savestate::IoResult writeAt(std::uint64_t offset, const std::uint8_t *data, std::size_t size) override
     {
-        if (++m_faults->writes == m_faults->failingWrite) {
-            // Half a two-byte write lands before the failure, as a real
-            // short write would leave it.
-            if (size == 2)
-                m_real->writeAt(offset, data, 1);
+        if (++m_faults->writes == 1 && m_faults->beforeFirstWrite)
+            m_faults->beforeFirstWrite();
+        if (m_faults->diskFull)
             return savestate::IoResult{0, ENOSPC};
+        if (m_faults->writes == m_faults->failingWrite) {
+            // Half the bytes land before the failure, as a short write
+            // followed by a failing one would leave them.
+            const savestate::IoResult half = m_real->writeAt(offset, data, size / 2);
+            return savestate::IoResult{half.count, ENOSPC};
         }
         return m_real->writeAt(offset, data, size);
     }
 
-    savestate::FileStatus status() override { return m_real->status(); }
+    savestate::FileStatus status() override
+    {
+        savestate::FileStatus status = m_real->status();
+        if (m_faults->hideStamp)
+            status.stamped = false;
+        return status;
+    }
 
     int flush() override
     {
@@ -102,7 +112,10 @@ public:
             m_faults->failFlush = false;  // the rollback's own flush succeeds
             return EIO;
         }
-        return m_real->flush();
+        const int error = m_real->flush();
+        if (m_faults->afterFirstFlush)
+            std::exchange(m_faults->afterFirstFlush, nullptr)();
+        return error;
     }
 
 private:

@@ -7,6 +7,7 @@
 // Std
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,11 +65,16 @@ private:
 };
 
 // A file access that makes its n-th write (counted from 1) fail, or its flush,
-// or every read, and otherwise passes everything through to the real file.
+// or every read, lets another program act at a chosen moment, and otherwise
+// passes everything through to the real file.
 struct Faults {
-    int failingWrite = 0;  // 0: no write fails
+    int failingWrite = 0;  // 0: no write fails; the failing write lands half its bytes first
     bool failFlush = false;
     bool failReads = false;
+    bool diskFull = false;   // every write fails before its first byte, as on a full disk over a hole
+    bool hideStamp = false;  // the status carries no stamp, as where the system cannot tell
+    std::function<void()> beforeFirstWrite;  // another program, between the check and the write
+    std::function<void()> afterFirstFlush;   // another program, between the flush and the check after it
     int writes = 0;         // writes seen so far
 };
 

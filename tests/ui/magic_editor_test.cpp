@@ -294,7 +294,7 @@ void MagicEditorTest::failedSaveKeepsTheWindowOpen_data()
     QTest::addColumn<int>("failingWrite");
     QTest::addColumn<bool>("failFlush");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a write fails") << int(kRampSize) << 4 << false << "Could not write to";
+    QTest::newRow("the write fails") << int(kRampSize) << 1 << false << "Could not write to";
     QTest::newRow("the flush fails") << int(kRampSize) << 0 << true << "Could not make sure the disk holds";
     // Character 2's block ends at position 3096.
     QTest::newRow("the file is too short") << 3090 << 0 << false << "is too short to be a save state";
@@ -378,6 +378,9 @@ void MagicEditorTest::theCheckBeforeWriting()
     int checks = 0;
     form.setWriteChecker([&] {
         ++checks;
+        // Writing anyway takes the file as it now is, as the main window does.
+        if (ui::WriteCheck(decision) == ui::WriteCheck::Proceed && !file.state().reopen())
+            return ui::WriteCheck::Cancelled;
         return ui::WriteCheck(decision);
     });
     typeInto(form.field(spellIndex(4, true)), QStringLiteral("8"));

@@ -388,7 +388,7 @@ void MainWindowTest::failedWriteSaysWhyAndChangesNothing()
 {
     for (const char *button : {"Save", "MaxGPCMD", "C4ExpMAX"}) {
         auto faults = std::make_shared<Faults>();
-        faults->failingWrite = 2;
+        faults->failingWrite = 1;  // the command's one write; half its bytes land first
         Harness h(partyImage(), faultyOpener(faults));
         h.open();
         h.field(2, "LvlTXT")->setText(QStringLiteral("20"));
@@ -569,7 +569,9 @@ void MainWindowTest::changedFileGuard_data()
 {
     QTest::addColumn<QString>("change");  // what another program did meanwhile
     QTest::addColumn<QString>("answer");
-    for (const char *change : {"rewritten", "replaced"}) {
+    // "time put back": rewritten in place at the same length, then its
+    // modification time set back as cp -p, rsync -t, tar and touch -r do.
+    for (const char *change : {"rewritten", "time put back", "replaced"}) {
         for (const char *answer : {"write", "reload", "cancel"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(change, answer))) << change << answer;
     }
@@ -590,6 +592,12 @@ void MainWindowTest::changedFileGuard()
     patch(newer, recordOffset(1) + 3, {77});
     if (change == "deleted") {
         QFile::remove(QString::fromStdString(h.path));
+    } else if (change == "time put back") {
+        struct stat was {};
+        QCOMPARE(::stat(h.path.c_str(), &was), 0);
+        writeFile(h.path, newer);
+        const timespec times[2] = {was.st_atim, was.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, h.path.c_str(), times, 0), 0);
     } else {
         const std::string written = change == "replaced" ? h.path + ".new" : h.path;
         writeFile(written, newer);
@@ -616,7 +624,10 @@ void MainWindowTest::changedFileGuard()
                                   });
     QVERIFY(!h.boxes.timedOut());
     QVERIFY(!seen.empty());
-    QCOMPARE(seen[0].text, ui::MainWindow::changedQuestion());
+    // The question says what became of the file: written, or another file at its path, or none.
+    QCOMPARE(seen[0].text, change == "replaced"  ? ui::MainWindow::replacedQuestion()
+                           : change == "deleted" ? ui::MainWindow::goneQuestion()
+                                                 : ui::MainWindow::changedQuestion());
     QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].buttons.size(), 3);
 

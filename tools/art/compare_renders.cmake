@@ -7,6 +7,8 @@
 # repeatable; with REFERENCE set to resources/ it proves the committed
 # pictures were regenerated after the last change to render_art.cpp.
 
+cmake_policy(SET CMP0057 NEW)  # if(IN_LIST)
+
 foreach(var RENDER SCRATCH REFERENCE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
@@ -19,8 +21,17 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "render_art failed (${rc})")
 endif()
 
+# Every picture the renderer writes, desktop icons included, and nothing
+# left over in the reference from pictures it no longer writes.
+file(GLOB_RECURSE fresh_names RELATIVE "${SCRATCH}" "${SCRATCH}/*")
+file(GLOB_RECURSE kept_names RELATIVE "${REFERENCE}" "${REFERENCE}/*.png" "${REFERENCE}/*.bmp" "${REFERENCE}/*.svg")
 set(mismatches "")
-foreach(name icon.png about.png info.png splash.bmp)
+foreach(name IN LISTS kept_names)
+  if(NOT name IN_LIST fresh_names)
+    list(APPEND mismatches "${name} (no longer drawn)")
+  endif()
+endforeach()
+foreach(name IN LISTS fresh_names)
   if(NOT EXISTS "${REFERENCE}/${name}")
     list(APPEND mismatches "${name} (missing from ${REFERENCE})")
     continue()

@@ -3,8 +3,10 @@
 //   render_art <output-folder>
 //
 // writes icon.png, about.png, info.png (32 x 32, transparent) and splash.bmp
-// (219 x 215, 256 colours) into the folder, then reads each file back and
-// checks it against what the editor's windows expect.
+// (219 x 215, 256 colours) into the folder, and the desktop icon in every
+// size a desktop asks for into its hicolor/ subfolder (NxN.png, and
+// scalable.svg), then reads each file back and checks it against what the
+// editor's windows and the desktop expect.
 //
 // The 32 x 32 pictures are pixel art kept as character grids in this file, so
 // a single pixel can be retouched in a text editor. The splash is painted with
@@ -20,6 +22,8 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QTextStream>
+#include <QXmlStreamReader>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -30,6 +34,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +47,10 @@
 namespace {
 
 constexpr int kIconSize = 32;
+
+// The sizes of the desktop icon that menus, task bars and software centres
+// look for in the hicolor theme.
+constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // The splash window is 208 x 152 and draws the bitmap unscaled from its
 // top-left corner; the bitmap itself is larger, and whatever lies outside the
@@ -768,12 +777,95 @@ void save(QImage image, const QString &path, const char *format)
         fail(QStringLiteral("cannot write %1").arg(path));
 }
 
-void checkIcon(const QString &path)
+// The desktop icon in every size.
+
+// Resizes pixel art by area: each new pixel is the mean of the art it covers,
+// weighted by how much of each art pixel it covers, with colours weighted by
+// their opacity so transparent pixels add no colour. At whole multiples of the
+// art's size this keeps every art pixel a crisp square; at 16, 24 and 48 it
+// gives the soft edges a hand would draw.
+QImage resizeByArea(const QImage &art, int size)
+{
+    const QImage source = art.convertToFormat(QImage::Format_ARGB32);
+    QImage out(size, size, QImage::Format_ARGB32);
+    const double step = static_cast<double>(source.width()) / size;
+    // Overlap of the art pixel [i, i + 1) with [from, to).
+    auto cover = [](int i, double from, double to) { return std::max(0.0, std::min(i + 1.0, to) - std::max(double(i), from)); };
+    for (int ty = 0; ty < size; ++ty) {
+        for (int tx = 0; tx < size; ++tx) {
+            const double x0 = tx * step, x1 = x0 + step, y0 = ty * step, y1 = y0 + step;
+            double a = 0, r = 0, g = 0, b = 0;
+            for (int y = int(y0); y < int(std::ceil(y1)) && y < source.height(); ++y) {
+                for (int x = int(x0); x < int(std::ceil(x1)) && x < source.width(); ++x) {
+                    const double w = cover(x, x0, x1) * cover(y, y0, y1);
+                    const QRgb c = source.pixel(x, y);
+                    const double alpha = qAlpha(c) / 255.0 * w;
+                    a += alpha;
+                    r += qRed(c) * alpha;
+                    g += qGreen(c) * alpha;
+                    b += qBlue(c) * alpha;
+                }
+            }
+            const double area = step * step;
+            if (a <= 0) {
+                out.setPixel(tx, ty, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            out.setPixel(tx, ty, qRgba(int(r / a + 0.5), int(g / a + 0.5), int(b / a + 0.5),
+                                       int(a / area * 255 + 0.5)));
+        }
+    }
+    return out;
+}
+
+// The same art as a vector picture: one square per run of equal pixels in a
+// row, so it stays sharp at any size.
+QString toSvg(const QImage &art)
+{
+    QString svg;
+    QTextStream out(&svg);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << art.width() << "\" height=\""
+        << art.height() << "\" viewBox=\"0 0 " << art.width() << ' ' << art.height()
+        << "\" shape-rendering=\"crispEdges\">\n";
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < art.width();) {
+            const QRgb c = art.pixel(x, y);
+            int run = 1;
+            while (x + run < art.width() && art.pixel(x + run, y) == c)
+                ++run;
+            if (qAlpha(c) != 0) {
+                out << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << run
+                    << "\" height=\"1\" fill=\"" << QColor(c).name();
+                if (qAlpha(c) != 255)
+                    out << "\" fill-opacity=\"" << QString::number(qAlpha(c) / 255.0, 'f', 3);
+                out << "\"/>\n";
+            }
+            x += run;
+        }
+    }
+    out << "</svg>\n";
+    return svg;
+}
+
+void saveDesktopIcons(const QImage &art, const QDir &out)
+{
+    const QString folder = out.filePath(QStringLiteral("hicolor"));
+    if (!QDir().mkpath(folder))
+        fail(QStringLiteral("cannot create %1").arg(folder));
+    for (int size : kDesktopIconSizes)
+        save(resizeByArea(art, size), QStringLiteral("%1/%2x%2.png").arg(folder).arg(size), "PNG");
+    QFile svg(QStringLiteral("%1/scalable.svg").arg(folder));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(toSvg(art).toUtf8()) < 0 || !svg.flush())
+        fail(QStringLiteral("cannot write %1").arg(svg.fileName()));
+}
+
+void checkIcon(const QString &path, int size = kIconSize)
 {
     const QImage image(path);
     if (image.isNull())
         fail(QStringLiteral("%1 does not read back").arg(path));
-    if (image.size() != QSize(kIconSize, kIconSize))
+    if (image.size() != QSize(size, size))
         fail(QStringLiteral("%1 is %2 x %3").arg(path).arg(image.width()).arg(image.height()));
     if (!image.hasAlphaChannel() || qAlpha(image.pixel(0, 0)) != 0)
         fail(QStringLiteral("%1 lost its transparent background").arg(path));
@@ -805,6 +897,33 @@ void checkSplash(const QString &path)
                  .arg(path).arg(bareGrey));
 }
 
+// Reads the vector icon back square by square and requires the very pixels
+// of the art it was made from.
+void checkSvg(const QString &path, const QImage &art)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("%1 does not read back").arg(path));
+    QImage drawn(art.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("rect"))
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        QColor colour(a.value(QLatin1String("fill")).toString());
+        if (a.hasAttribute(QLatin1String("fill-opacity")))
+            colour.setAlphaF(a.value(QLatin1String("fill-opacity")).toFloat());
+        const int x = a.value(QLatin1String("x")).toInt(), y = a.value(QLatin1String("y")).toInt();
+        for (int i = 0; i < a.value(QLatin1String("width")).toInt(); ++i)
+            drawn.setPixel(x + i, y, colour.rgba());
+    }
+    if (xml.hasError())
+        fail(QStringLiteral("%1: %2").arg(path, xml.errorString()));
+    if (drawn != art.convertToFormat(QImage::Format_ARGB32))
+        fail(QStringLiteral("%1 does not draw the icon's pixels").arg(path));
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -826,9 +945,16 @@ int main(int argc, char **argv)
     save(drawAbout(), out.filePath(QStringLiteral("about.png")), "PNG");
     save(drawInfo(), out.filePath(QStringLiteral("info.png")), "PNG");
     save(drawSplash(), out.filePath(QStringLiteral("splash.bmp")), "BMP");
+    saveDesktopIcons(drawIcon(), out);
 
     for (const char *name : {"icon.png", "about.png", "info.png"})
         checkIcon(out.filePath(QString::fromLatin1(name)));
+    for (int size : kDesktopIconSizes)
+        checkIcon(out.filePath(QStringLiteral("hicolor/%1x%1.png").arg(size)), size);
+    checkSvg(out.filePath(QStringLiteral("hicolor/scalable.svg")), drawIcon());
+    // The 32 pixel desktop icon is the window icon itself.
+    if (QImage(out.filePath(QStringLiteral("hicolor/32x32.png"))) != QImage(out.filePath(QStringLiteral("icon.png"))))
+        fail(QStringLiteral("the 32 x 32 desktop icon differs from the window icon"));
     checkSplash(out.filePath(QStringLiteral("splash.bmp")));
     return 0;
 }
