@@ -78,10 +78,10 @@ CharacterPanel::CharacterPanel(int character, QWidget *parent) : QGroupBox(paren
         const QRect geometry = twipsRect(kControlLeft, row.top, row.width, row.height);
         QWidget *control = nullptr;
         if (row.stat) {
-            auto *field = placed(new QLineEdit(this), name, geometry);
-            new TypingLimit(row.typingLimit, field);
-            m_fields[static_cast<std::size_t>(*row.stat)] = field;
-            control = field;
+            auto *edit = placed(new QLineEdit(this), name, geometry);
+            new TypingLimit(row.typingLimit, edit);
+            m_fields[static_cast<std::size_t>(*row.stat)] = edit;
+            control = edit;
         } else if (row.control == kRows[0].control) {
             m_classList = placed(new QComboBox(this), name, geometry);
             connect(m_classList, &QComboBox::activated, this, &CharacterPanel::classPicked);
@@ -149,7 +149,7 @@ void CharacterPanel::enable()
     m_classList->setEnabled(true);
 }
 
-void CharacterPanel::focusField(StatField stat)
+void CharacterPanel::focusField(StatField stat) const
 {
     field(stat)->setFocus(Qt::OtherFocusReason);
     field(stat)->selectAll();

@@ -48,7 +48,7 @@ public:
     // cppcheck-suppress CastIntegerToAddressAtReturn
     QLineEdit *field(savestate::StatField stat) const { return m_fields[static_cast<std::size_t>(stat)]; }
     // Focuses the field and selects its text, for a message about it.
-    void focusField(savestate::StatField stat);
+    void focusField(savestate::StatField stat) const;
 
     // The panel's controls in their tab order from the top: HP to Luck, the
     // class list, Max Experience, Level. Magic Editor is chained separately.
