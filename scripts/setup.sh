@@ -19,7 +19,8 @@ packages=(cmake make g++ qt6-base-dev fonts-liberation2 qt6-tools-dev qt6-l10n-t
 # Wayland compositor and Qt's Wayland platform; the accessibility bus and its
 # Python client; clang's fuzzer and sanitizer
 # runtimes; the static analysers; Google Benchmark, which the analysis
-# compiles with; strace, under which the kill test runs the core.
+# compiles with; strace, under which the kill test runs the core; a platform
+# theme that applies a desktop's fonts and colours, and the font it is set to.
 test_packages=(
   libgtest-dev libgmock-dev
   dpkg-dev lintian desktop-file-utils appstream
@@ -30,6 +31,7 @@ test_packages=(
   clang-tidy cppcheck
   libbenchmark-dev
   strace
+  qt6ct fonts-dejavu-core
 )
 
 if [ "${1:-}" = --tests ]; then

@@ -9,6 +9,7 @@
 
 // Project
 #include "ui/credit.h"
+#include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -27,6 +28,10 @@ constexpr int kRuleRight = 5654;
 // edge (1050 twips).
 constexpr int kInfoPictureOverlap = twipsToPixels(120 + 960) - twipsToPixels(1050);
 static_assert(kInfoPictureOverlap == 2);
+
+// The window's face: the light grey of a classic dialog, which the etched
+// rule and the black texts are drawn for.
+const QColor kFace(240, 240, 240);
 
 // The etched rule: a grey line 1 pixel high, a white line 2 pixels high
 // under it.
@@ -49,10 +54,20 @@ protected:
 HelpWindow::HelpWindow(const Frame &frame, QWidget *parent) : QDialog(parent), m_escCloses(frame.escCloses)
 {
     loadPictures();
+    holdProgramLook(this);
     setWindowTitle(frame.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setFixedSize(twipsRect(0, 0, 5730, 3555).size());
+    // The texts are black and the rule is etched in grey and white: both are
+    // drawn for a light face, so the face is fixed too, and a dark desktop
+    // scheme cannot put black text on a dark window. The OK button keeps the
+    // desktop's colours; its text and face come from the same scheme.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, kFace);
+    face.setColor(QPalette::WindowText, Qt::black);
+    setPalette(face);
+    setAutoFillBackground(true);
 
     auto *image = placed(new QLabel(this), QStringLiteral("Image1"), frame.image);
     image->setScaledContents(true);
@@ -68,17 +83,12 @@ HelpWindow::HelpWindow(const Frame &frame, QWidget *parent) : QDialog(parent), m
     connect(m_ok, &QPushButton::clicked, this, &HelpWindow::okClicked);
 }
 
-QLabel *HelpWindow::addLabel(const QString &name, const QString &text, const QRect &twips, bool black)
+QLabel *HelpWindow::addLabel(const QString &name, const QString &text, const QRect &twips)
 {
     auto *label = placed(new QLabel(text, this), name, twips);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (black) {
-        QPalette ink = label->palette();
-        ink.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(ink);
-    }
     return label;
 }
 
@@ -105,11 +115,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     addLabel(QStringLiteral("lblTitle"), tr("Velmora WSC Save State Editor"),
              twipsRect(1050, 240, 3885, 480));
-    m_version = addLabel(QStringLiteral("lblVersion"), QString(), twipsRect(1050, 780, 3885, 225), false);
+    m_version = addLabel(QStringLiteral("lblVersion"), QString(), twipsRect(1050, 780, 3885, 225));
     m_description = addLabel(QStringLiteral("lblDescription"), QString(), twipsRect(1050, 1125, 3885, 1170));
     // One line that only just fits its box: wrapped, its last word would
     // drop out of sight.
-    QLabel *credit = addLabel(QStringLiteral("Label10"), creditLine(), twipsRect(3270, 2220, 2400, 195), false);
+    QLabel *credit = addLabel(QStringLiteral("Label10"), creditLine(), twipsRect(3270, 2220, 2400, 195));
     credit->setFont(creditFont());
     credit->setWordWrap(false);
     addLabel(QStringLiteral("lblDisclaimer"),

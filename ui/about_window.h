@@ -16,6 +16,8 @@ namespace ui {
 // grey line with a white one a pixel below), and `cmdOK`, the default button,
 // so Enter closes the window. Labels wrap at word boundaries; CR LF in their
 // text starts a new line. Only OK takes the focus, and has it on opening.
+// The window's face is a fixed light grey and its texts are black, whatever
+// the desktop's colour scheme.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -34,8 +36,8 @@ protected:
 
     HelpWindow(const Frame &frame, QWidget *parent);
 
-    // A word-wrapping label at `twips`; `black` fixes its text colour.
-    QLabel *addLabel(const QString &name, const QString &text, const QRect &twips, bool black = true);
+    // A word-wrapping label at `twips`, black on the window's light face.
+    QLabel *addLabel(const QString &name, const QString &text, const QRect &twips);
 
     void keyPressEvent(QKeyEvent *event) override;
 

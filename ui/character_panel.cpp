@@ -8,6 +8,7 @@
 
 // Project
 #include "savestate/classes.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
 
@@ -83,7 +84,7 @@ CharacterPanel::CharacterPanel(int character, QWidget *parent) : QGroupBox(paren
             m_fields[static_cast<std::size_t>(*row.stat)] = edit;
             control = edit;
         } else if (row.control == kRows[0].control) {
-            m_classList = placed(new QComboBox(this), name, geometry);
+            m_classList = placed(new AtLayoutDpi<QComboBox>(this), name, geometry);
             connect(m_classList, &QComboBox::activated, this, &CharacterPanel::classPicked);
             control = m_classList;
         } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {

@@ -11,8 +11,9 @@ namespace ui {
 
 QString creditLine();
 
-// Verdana 9.75 pt where Verdana exists; elsewhere Liberation Sans at that
-// size, as the system's own stand-in for Verdana is too wide for the box.
+// Verdana 13 pixels high (9.75 pt at 96 dpi) where Verdana exists; elsewhere
+// Liberation Sans at that size, as the system's own stand-in for Verdana is
+// too wide for the box. In pixels, like the box, whatever the font DPI.
 QFont creditFont();
 
 } // namespace ui

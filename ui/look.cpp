@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace ui {
 
@@ -15,11 +16,21 @@ void applyProgramLook(QApplication &app)
 {
     // One style everywhere, so sizes do not depend on the desktop's theme.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(programFont());
+}
+
+QFont programFont()
+{
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(7.75);
+    font.setPixelSize(10);
     // Where Liberation Sans is missing, another narrow sans serif stands in.
     font.setStyleHint(QFont::SansSerif);
-    QApplication::setFont(font);
+    return font;
+}
+
+void holdProgramLook(QWidget *window)
+{
+    window->setFont(programFont());
 }
 
 QString creditLine() { return QCoreApplication::translate("ui", "© 2026 VLM Save Editor"); }
@@ -27,13 +38,13 @@ QString creditLine() { return QCoreApplication::translate("ui", "© 2026 VLM Sav
 QFont creditFont()
 {
     QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
+    verdana.setPixelSize(13);
     if (QFontInfo(verdana).family() == QLatin1String("Verdana"))
         return verdana;
     // The stand-in the system would pick for Verdana is wider still, and
     // the credit's box is narrow.
     QFont standIn(QStringLiteral("Liberation Sans"));
-    standIn.setPointSizeF(9.75);
+    standIn.setPixelSize(13);
     standIn.setStyleHint(QFont::SansSerif);
     return standIn;
 }

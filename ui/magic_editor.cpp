@@ -10,6 +10,7 @@
 
 // Project
 #include "ui/messages.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 #include "ui/typing_limit.h"
 
@@ -47,6 +48,7 @@ MagicEditor::MagicEditor(savestate::SaveState &state, int character, QWidget *pa
     : QDialog(parent), m_state(state), m_character(character)
 {
     setObjectName(QStringLiteral("Form4"));
+    holdProgramLook(this);
     setWindowTitle(tr("Magic Level Editor"));
     // A tool window: narrow title bar with a close box only, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

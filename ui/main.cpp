@@ -2,6 +2,7 @@
 #include <QApplication>
 
 // Project
+#include "ui/access_keys.h"
 #include "ui/splash.h"
 #include "ui/look.h"
 #include "ui/translation.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     // Qt makes from the application name; the entry's StartupWMClass says so.
     QGuiApplication::setDesktopFileName(QStringLiteral(VLM_APP_ID));
     ui::applyProgramLook(app);
+    ui::installAccessKeys(app);
     // The system's language where we ship it, English otherwise.
     ui::installTranslations(app);
     // The splash shows the main window after a second and keeps it until the

@@ -29,6 +29,7 @@
 #include "savestate/maximums.h"
 #include "ui/character_panel.h"
 #include "ui/credit.h"
+#include "ui/look.h"
 #include "ui/magic_editor.h"
 #include "ui/about_window.h"
 #include "ui/messages.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
 {
     initResources();
     setObjectName(QStringLiteral("Form2"));
+    holdProgramLook(this);
     setWindowTitle(tr("Velmora WSC Save State Editor"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // A fixed single border: minimise and close, no maximise.
@@ -135,7 +137,7 @@ void MainWindow::buildSelectedCharacterGroup(QWidget *client)
     // which cannot be enlarged, and its buttons never take input.
     auto *frame = placed(new QGroupBox(client), QStringLiteral("Frame1"), twipsRect(3270, 4290, 1305, 1095));
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        auto *option = placed(new QRadioButton(tr("Character %1").arg(n), frame),
+        auto *option = placed(new AtLayoutDpi<QRadioButton>(tr("Character %1").arg(n), frame),
                              QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
         option->setEnabled(false);
         option->setChecked(n == 1);

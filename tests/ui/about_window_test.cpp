@@ -63,7 +63,7 @@ void AboutWindowTest::aboutTexts()
     QCOMPARE(labelText(about, "lblDisclaimer"),
              QStringLiteral("Note: This editor edits the SAVE STATE ONLY.  It does not edit the save file."));
     QCOMPARE(labelText(about, "Label10"), QStringLiteral("\u00A9 2026 VLM Save Editor"));
-    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label10"))->font().pointSizeF(), 9.75);
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label10"))->font().pixelSize(), 13);
 
     // The description line (ending in two spaces), an empty line, the thanks,
     // and no line break after it.

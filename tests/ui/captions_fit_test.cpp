@@ -1,6 +1,8 @@
 // Every caption and every value a window can show is fully visible in its
-// fixed rectangle, at the font the program uses, in the language LANG names
-// (the tests run it once for English and once for each shipped language).
+// fixed rectangle, and every window keeps its fixed size. CTest runs this
+// program under several desktops (desktop_settings.h): a platform theme's
+// own font, a larger font DPI, high-DPI scaling; and once for English and
+// once for each shipped language, in the language LANG names.
 
 // Std
 #include <memory>
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -18,21 +21,21 @@
 #include <QtTest>
 
 // Project
+#include "desktop_settings.h"
 #include "window_harness.h"
 #include "ui/main_window.h"
 #include "ui/magic_editor.h"
 #include "ui/about_window.h"
-#include "ui/look.h"
 #include "ui/translation.h"
 
 namespace {
 
 QString withoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
 
-// The widest text among `texts` in `font`.
-int widest(const QFont &font, const QStringList &texts)
+// The widest text among `texts` in `widget`'s font, as drawn on it.
+int widest(const QWidget *widget, const QStringList &texts)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics = widget->fontMetrics();
     int width = 0;
     for (const QString &t : texts)
         width = std::max(width, metrics.horizontalAdvance(t));
@@ -56,7 +59,7 @@ QStringList valuesOf(const QLineEdit *field)
 void checkLabel(const QLabel *label, QStringList &problems)
 {
     const QRect room = label->contentsRect();
-    const QFontMetrics metrics(label->font());
+    const QFontMetrics metrics = label->fontMetrics();
     const QString text = label->text();
     if (text.isEmpty())
         return;  // a picture
@@ -89,7 +92,7 @@ void checkButton(const QPushButton *button, QStringList &problems)
     if (button->autoDefault())
         option.features |= QStyleOptionButton::AutoDefaultButton;
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QFontMetrics metrics(button->font());
+    const QFontMetrics metrics = button->fontMetrics();
     const int width = metrics.horizontalAdvance(withoutMnemonic(button->text()));
     if (width > room.width() || metrics.height() > button->height())
         problems << QStringLiteral("%1 \"%2\" needs %3 wide, has %4").arg(button->objectName(), button->text()).arg(width).arg(room.width());
@@ -101,7 +104,7 @@ void checkRadio(const QRadioButton *radio, QStringList &problems)
     option.initFrom(radio);
     option.text = radio->text();
     const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    const int width = QFontMetrics(radio->font()).horizontalAdvance(withoutMnemonic(radio->text()));
+    const int width = radio->fontMetrics().horizontalAdvance(withoutMnemonic(radio->text()));
     if (width > room.width())
         problems << QStringLiteral("%1 needs %2 wide, has %3").arg(radio->objectName()).arg(width).arg(room.width());
 }
@@ -114,7 +117,7 @@ void checkComboBox(const QComboBox *combo, QStringList &problems)
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    const int width = widest(combo->font(), items);
+    const int width = widest(combo, items);
     if (width > room.width())
         problems << QStringLiteral("%1 needs %2 wide, has %3").arg(combo->objectName()).arg(width).arg(room.width());
 }
@@ -128,7 +131,7 @@ void checkLineEdit(const QLineEdit *field, QStringList &problems)
     room = room.marginsRemoved(field->textMargins());
     // QLineEdit keeps two pixels free on each side of its text.
     const int available = room.width() - 2 * 2;
-    const int width = widest(field->font(), valuesOf(field));
+    const int width = widest(field, valuesOf(field));
     if (width > available)
         problems << QStringLiteral("%1 needs %2 wide, has %3").arg(field->objectName()).arg(width).arg(available);
 }
@@ -167,30 +170,33 @@ namespace {
 void CaptionsFitTest::everyWindow_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : testing_support::kWindowNames)
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<QSize>("clientSize");  // in pixels, the twips of its layout
+    QTest::newRow("Form2") << "Form2" << QSize(704, 240);
+    QTest::newRow("Form4") << "Form4" << QSize(169, 183);
+    QTest::newRow("frmAbout") << "frmAbout" << QSize(382, 237);
+    QTest::newRow("frmAbout1") << "frmAbout1" << QSize(382, 237);
 }
 
 void CaptionsFitTest::everyWindow()
 {
     QFETCH(QString, name);
+    QFETCH(QSize, clientSize);
     savestate::SaveState none;  // the magic level editor with nothing open: empty fields
     std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(name, none);
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto *main = qobject_cast<QMainWindow *>(window.get());
+    QCOMPARE(main ? main->centralWidget()->size() : window->size(), clientSize);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
     const QStringList problems = captionsThatDoNotFit(window.get());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    ui::applyProgramLook(app);
-    // In the language LANG names, as the program itself starts.
-    ui::installTranslations(app);
     CaptionsFitTest test;
-    return QTest::qExec(&test, argc, argv);
+    return testing_support::execUnderDesktop(test, argc, argv);
 }
 
 #include "captions_fit_test.moc"
