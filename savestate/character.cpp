@@ -1,21 +1,33 @@
 #include "savestate/character.h"
 
+// Std
+#include <algorithm>
+
 // Project
 #include "savestate/classes.h"
-#include "savestate/number_text.h"
+#include "savestate/encoding.h"
 
 namespace savestate {
 namespace {
 
-// Record bytes +0 to +16 hold everything a panel shows.
-constexpr std::uint32_t kPanelSpan = field::kLuck.fromStart + field::kLuck.width;
+// The record bytes from +0 to the end of the last field a panel shows.
+constexpr std::uint32_t panelSpan()
+{
+    std::uint32_t end = field::kClassCode.fromStart + field::kClassCode.width;
+    for (const StatInfo &info : kStats)
+        end = std::max(end, info.field.fromStart + info.field.width);
+    return end;
+}
+constexpr std::uint32_t kPanelSpan = panelSpan();
 
 Error outOfRange(int n, StatField stat, const std::string &text)
 {
     const StatInfo &info = statInfo(stat);
+    const ValueRange range = rangeOf(info.field.encoding);
     return Error{ErrorKind::OutOfRange,
                  "Character " + std::to_string(n) + ", " + info.field.name + ": \"" + text +
-                     "\" is out of range. Enter a whole number from " + info.range + ". Nothing was saved.",
+                     "\" is out of range. Enter a whole number from " + std::to_string(range.lowest) + " to " +
+                     std::to_string(range.highest) + ". Nothing was saved.",
                  FieldRef{n, static_cast<int>(stat)}};
 }
 
@@ -28,20 +40,13 @@ Result<PanelValues> loadCharacter(const SaveState &state, int n)
     if (!read)
         return read.error();
     const std::vector<std::uint8_t> &record = read.value();
-    const auto at = [&record](const RecordField &f) { return record[f.fromStart]; };
 
     PanelValues panel;
-    const std::uint8_t code = at(field::kClassCode);
+    const auto code = static_cast<std::uint8_t>(decode(field::kClassCode.encoding, &record[field::kClassCode.fromStart]));
     panel.classEntry = classEntryForCode(code);
     panel.storedClassCode = code;
-    for (const StatInfo &info : kStats) {
-        if (info.field.encoding == Encoding::S16le) {
-            const auto raw = static_cast<std::uint16_t>(at(info.field) | (record[info.field.fromStart + 1] << 8U));
-            panel.text(info.stat) = std::to_string(static_cast<std::int16_t>(raw));
-        } else {
-            panel.text(info.stat) = std::to_string(at(info.field));
-        }
-    }
+    for (const StatInfo &info : kStats)
+        panel.text(info.stat) = std::to_string(decode(info.field.encoding, &record[info.field.fromStart]));
     return panel;
 }
 
@@ -49,23 +54,19 @@ Result<WriteList> characterWrites(int n, const PanelValues &panel)
 {
     assert(isCharacter(n));
     WriteList writes;
-
-    const auto hp = int16FromText(panel.text(StatField::Hp));
-    if (!hp)
-        return outOfRange(n, StatField::Hp, panel.text(StatField::Hp));
-    writes.push_back(Write::s16le(positionOf(n, field::kHpSecond), *hp));
-    writes.push_back(Write::s16le(positionOf(n, field::kHp), *hp));
-
-    const std::uint8_t code = panel.storedClassCode.value_or(
-        panel.classEntry ? classCodeForEntry(*panel.classEntry) : std::uint8_t{0});
-    writes.push_back(Write::u8(positionOf(n, field::kClassCode), code));
-
-    for (StatField stat : {StatField::Strength, StatField::Agility, StatField::Intelligence, StatField::Vitality,
-                           StatField::Luck, StatField::Level}) {
-        const auto value = byteFromText(panel.text(stat));
+    for (const StatInfo &info : kStats) {
+        const std::string &text = panel.text(info.stat);
+        const auto value = valueFromText(info.field.encoding, text);
         if (!value)
-            return outOfRange(n, stat, panel.text(stat));
-        writes.push_back(Write::u8(positionOf(n, statInfo(stat).field), *value));
+            return outOfRange(n, info.stat, text);
+        if (info.copy)
+            writes.push_back(Write::encoded(positionOf(n, *info.copy), info.copy->encoding, *value));
+        writes.push_back(Write::encoded(positionOf(n, info.field), info.field.encoding, *value));
+        if (info.stat == StatField::Hp) {
+            const std::uint8_t code = panel.storedClassCode.value_or(
+                panel.classEntry ? classCodeForEntry(*panel.classEntry) : std::uint8_t{0});
+            writes.push_back(Write::encoded(positionOf(n, field::kClassCode), field::kClassCode.encoding, code));
+        }
     }
     return writes;
 }

@@ -17,28 +17,36 @@
 
 namespace savestate {
 
-// The seven text fields of a panel, in the order the load fills them.
+// The seven text fields of a panel; the values index PanelValues::texts.
 enum class StatField { Level, Hp, Strength, Agility, Vitality, Intelligence, Luck };
 inline constexpr int kStatCount = 7;
 
 struct StatInfo {
     StatField stat;
-    RecordField field;  // where the value lies in the record
-    const char *range;  // the accepted range, for messages
+    RecordField field;                  // where the value lies in the record
+    const RecordField *copy = nullptr;  // a second copy, written just before it
 };
 
-// Indexed by StatField.
+// The panel's values, in the order the save writes them (the file has always
+// been written so: HP, then the class code, then the rest). Range and
+// encoding come from each field.
 inline constexpr std::array<StatInfo, kStatCount> kStats{{
-    {StatField::Level, field::kLevel, "0 to 255"},
-    {StatField::Hp, field::kHp, "-32768 to 32767"},
-    {StatField::Strength, field::kStrength, "0 to 255"},
-    {StatField::Agility, field::kAgility, "0 to 255"},
-    {StatField::Vitality, field::kVitality, "0 to 255"},
-    {StatField::Intelligence, field::kIntelligence, "0 to 255"},
-    {StatField::Luck, field::kLuck, "0 to 255"},
+    {StatField::Hp, field::kHp, &field::kHpSecond},
+    {StatField::Strength, field::kStrength},
+    {StatField::Agility, field::kAgility},
+    {StatField::Intelligence, field::kIntelligence},
+    {StatField::Vitality, field::kVitality},
+    {StatField::Luck, field::kLuck},
+    {StatField::Level, field::kLevel},
 }};
 
-constexpr const StatInfo &statInfo(StatField stat) { return kStats[static_cast<std::size_t>(stat)]; }
+constexpr const StatInfo &statInfo(StatField stat)
+{
+    std::size_t i = 0;
+    while (kStats[i].stat != stat)
+        ++i;
+    return kStats[i];
+}
 
 struct PanelValues {
     // The selected class list entry (0 to 11), or none.
@@ -62,7 +70,7 @@ using Party = std::array<PanelValues, kCharacterCount>;
 Result<PanelValues> loadCharacter(const SaveState &state, int n);
 
 // The writes that save character n, in this order: HP to both HP fields,
-// class code, strength, agility, intelligence, vitality, luck, level. The
+// class code, then the other values in kStats order. The
 // first text that does not fit its field gives an error naming character,
 // field, text and range, with the field in `Error::field`.
 Result<WriteList> characterWrites(int n, const PanelValues &panel);

@@ -111,6 +111,8 @@ Error notASaveState(const std::string &path, const char *what)
 // and writable by root), but a write to one changes a setting of the system.
 struct SystemFileSystem {
     unsigned long type;
+    // Read by nobody: it names the magic number for the reader of the table.
+    // cppcheck-suppress unusedStructMember
     const char *name;
 };
 constexpr SystemFileSystem kSystemFileSystems[] = {

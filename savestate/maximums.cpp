@@ -1,36 +1,44 @@
 #include "savestate/maximums.h"
 
-// Std
-#include <array>
+// Project
+#include "savestate/encoding.h"
 
 namespace savestate {
 namespace {
 
-// One single-byte write per byte, lowest position first.
-WriteList threeBytes(Position first, const std::array<std::uint8_t, 3> &bytes)
+// The maximums of gold and steps are the game's own caps, below what their
+// three bytes could hold.
+constexpr std::int64_t kMaxGold = 983039;
+constexpr std::int64_t kMaxSteps = 9961471;
+
+// `value` in `encoding` as one single-byte write per byte, lowest
+// position first.
+WriteList byteByByte(Position first, Encoding encoding, std::int64_t value)
 {
+    const EncodedBytes bytes = encode(encoding, value);
     WriteList writes;
-    for (std::uint32_t i = 0; i < bytes.size(); ++i)
+    for (std::uint32_t i = 0; i < widthOf(encoding); ++i)
         writes.push_back(Write::u8(first + i, bytes[i]));
     return writes;
 }
 
 } // namespace
 
-WriteList maxGpWrites() { return threeBytes(kPartyGold.at, {255, 255, 14}); }
+WriteList maxGoldWrites() { return byteByByte(kPartyGold.at, kPartyGold.encoding, kMaxGold); }
 
-WriteList maxStepsWrites() { return threeBytes(kStepCounter.at, {255, 255, 151}); }
+WriteList maxStepsWrites() { return byteByByte(kStepCounter.at, kStepCounter.encoding, kMaxSteps); }
 
-WriteList maxExpWrites(int k)
+WriteList maxExperienceWrites(int k)
 {
     assert(isCharacter(k));
-    return threeBytes(positionOf(k, field::kExperience), {255, 255, 255});
+    const Encoding encoding = field::kExperience.encoding;
+    return byteByByte(positionOf(k, field::kExperience), encoding, rangeOf(encoding).highest);
 }
 
-Status MaxGP(SaveState &state) { return state.apply(maxGpWrites()); }
+Status maxGold(SaveState &state) { return state.apply(maxGoldWrites()); }
 
-Status MaxSteps(SaveState &state) { return state.apply(maxStepsWrites()); }
+Status maxSteps(SaveState &state) { return state.apply(maxStepsWrites()); }
 
-Status MaxExp(SaveState &state, int k) { return state.apply(maxExpWrites(k)); }
+Status maxExperience(SaveState &state, int k) { return state.apply(maxExperienceWrites(k)); }
 
 } // namespace savestate

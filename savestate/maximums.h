@@ -10,15 +10,15 @@
 namespace savestate {
 
 // Gold 983039: bytes 255, 255, 14 at 2936, 2937, 2938.
-WriteList maxGpWrites();
+WriteList maxGoldWrites();
 // Step counter 9961471: bytes 255, 255, 151 at 2940, 2941, 2942.
 WriteList maxStepsWrites();
 // Experience 16777215 of character k (1 to 4): three bytes 255 from record
 // start + 4 on.
-WriteList maxExpWrites(int k);
+WriteList maxExperienceWrites(int k);
 
-Status MaxGP(SaveState &state);
-Status MaxSteps(SaveState &state);
-Status MaxExp(SaveState &state, int k);
+Status maxGold(SaveState &state);
+Status maxSteps(SaveState &state);
+Status maxExperience(SaveState &state, int k);
 
 } // namespace savestate

@@ -150,17 +150,6 @@ double readDecimal(Reader &in)
     return negative ? -value : value;
 }
 
-template <typename Int>
-std::optional<Int> wholeNumberFromText(std::string_view text)
-{
-    const double rounded = roundHalfEven(leadingNumber(text));
-    // Compare as doubles before converting, so an out-of-range value never
-    // reaches the conversion.
-    if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
-        return std::nullopt;
-    return static_cast<Int>(rounded);
-}
-
 } // namespace
 
 double leadingNumber(std::string_view text)
@@ -187,6 +176,29 @@ double roundHalfEven(double value)
         result = floor + 1.0;
     return result == 0.0 ? 0.0 : result;  // no negative zero
 }
+
+std::optional<std::int64_t> wholeNumberInRange(std::string_view text, std::int64_t lowest, std::int64_t highest)
+{
+    const double rounded = roundHalfEven(leadingNumber(text));
+    // Compare as doubles before converting, so an out-of-range value never
+    // reaches the conversion.
+    if (!(rounded >= static_cast<double>(lowest) && rounded <= static_cast<double>(highest)))
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+namespace {
+
+template <typename Int>
+std::optional<Int> wholeNumberFromText(std::string_view text)
+{
+    const auto value = wholeNumberInRange(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
+    if (!value)
+        return std::nullopt;
+    return static_cast<Int>(*value);
+}
+
+} // namespace
 
 std::optional<std::uint8_t> byteFromText(std::string_view text)
 {

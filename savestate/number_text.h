@@ -28,8 +28,12 @@ namespace savestate {
 double leadingNumber(std::string_view text);
 
 // The leading number rounded to a whole number, halves to the even neighbour
-// (2.5 gives 2, 3.5 gives 4, -0.5 gives 0), if it fits one unsigned byte
-// (0 to 255); empty otherwise ("256", "-1", "255.5", "1e999").
+// (2.5 gives 2, 3.5 gives 4, -0.5 gives 0), if it lies from `lowest` to
+// `highest`; empty otherwise (infinities included).
+std::optional<std::int64_t> wholeNumberInRange(std::string_view text, std::int64_t lowest, std::int64_t highest);
+
+// wholeNumberInRange for one unsigned byte (0 to 255): "256", "-1", "255.5"
+// and "1e999" give empty.
 std::optional<std::uint8_t> byteFromText(std::string_view text);
 
 // As byteFromText, for a signed 16-bit field: -32768 to 32767 ("-32768.5"

@@ -175,8 +175,7 @@ Result<std::int16_t> SaveState::readS16le(Position at) const
     auto bytes = readBytes(at, 2);
     if (!bytes)
         return bytes.error();
-    const auto raw = static_cast<std::uint16_t>(bytes.value()[0] | (bytes.value()[1] << 8U));
-    return static_cast<std::int16_t>(raw);  // two's complement
+    return static_cast<std::int16_t>(decode(Encoding::S16le, bytes->data()));
 }
 
 Status SaveState::writeU8(Position at, std::uint8_t value)

@@ -13,6 +13,7 @@
 #include <vector>
 
 // Project
+#include "savestate/encoding.h"
 #include "savestate/error.h"
 #include "savestate/file_access.h"
 #include "savestate/layout.h"
@@ -25,12 +26,16 @@ struct Write {
     std::uint8_t width = 1;
     std::array<std::uint8_t, 2> bytes{};
 
-    static constexpr Write u8(Position at, std::uint8_t value) { return Write{at, 1, {value, 0}}; }
-    static constexpr Write s16le(Position at, std::int16_t value)
+    // `value` in the bytes of `encoding` (one or two bytes wide), which must
+    // hold it.
+    static constexpr Write encoded(Position at, Encoding encoding, std::int64_t value)
     {
-        const auto raw = static_cast<std::uint16_t>(value);  // two's complement
-        return Write{at, 2, {static_cast<std::uint8_t>(raw & 0xFFU), static_cast<std::uint8_t>(raw >> 8U)}};
+        assert(widthOf(encoding) <= 2);
+        const EncodedBytes bytes = encode(encoding, value);
+        return Write{at, static_cast<std::uint8_t>(widthOf(encoding)), {bytes[0], bytes[1]}};
     }
+    static constexpr Write u8(Position at, std::uint8_t value) { return encoded(at, Encoding::U8, value); }
+    static constexpr Write s16le(Position at, std::int16_t value) { return encoded(at, Encoding::S16le, value); }
     constexpr Position last() const { return at + (width - 1U); }
 
     friend bool operator==(const Write &a, const Write &b)

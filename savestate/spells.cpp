@@ -5,7 +5,7 @@
 
 // Project
 #include "savestate/layout.h"
-#include "savestate/number_text.h"
+#include "savestate/encoding.h"
 
 namespace savestate {
 
@@ -15,7 +15,7 @@ std::string spellChargeName(int index)
     return "Spell level " + std::to_string(level) + (index < kSpellLevels ? ", first value" : ", second value");
 }
 
-void CheckForNoValue(SpellTexts &texts)
+void fillEmptySpellTexts(SpellTexts &texts)
 {
     for (std::string &text : texts) {
         if (text.empty())
@@ -29,18 +29,20 @@ Result<WriteList> spellChargeWrites(int k, const SpellTexts &texts)
     const Position first = positionOf(k, field::kSpellA);
     WriteList writes;
     for (std::uint32_t i = 0; i < texts.size(); ++i) {
-        const auto value = byteFromText(texts[i]);
+        const auto value = valueFromText(field::kSpellA.encoding, texts[i]);
         if (!value) {
+            const ValueRange range = rangeOf(field::kSpellA.encoding);
             return Error{ErrorKind::OutOfRange,
                          spellChargeName(static_cast<int>(i)) + ": \"" + texts[i] +
-                             "\" is out of range. Enter a whole number from 0 to 255. Nothing was saved."};
+                             "\" is out of range. Enter a whole number from " + std::to_string(range.lowest) +
+                             " to " + std::to_string(range.highest) + ". Nothing was saved."};
         }
-        writes.push_back(Write::u8(first + i, *value));
+        writes.push_back(Write::encoded(first + i, field::kSpellA.encoding, *value));
     }
     return writes;
 }
 
-Status SaveMag(SaveState &state, int k, const SpellTexts &texts)
+Status saveSpellCharges(SaveState &state, int k, const SpellTexts &texts)
 {
     auto writes = spellChargeWrites(k, texts);
     if (!writes)

@@ -29,7 +29,7 @@ std::string spellChargeName(int index);
 
 // Puts "0" into every field whose text is exactly empty; anything else, a
 // lone space included, stays as it is.
-void CheckForNoValue(SpellTexts &texts);
+void fillEmptySpellTexts(SpellTexts &texts);
 
 // The sixteen single-byte writes of character k's block (1 to 4), in
 // ascending position. Each text is read by the number-reading rule and
@@ -37,7 +37,7 @@ void CheckForNoValue(SpellTexts &texts);
 Result<WriteList> spellChargeWrites(int k, const SpellTexts &texts);
 
 // Writes character k's block as one command (SaveState::apply).
-Status SaveMag(SaveState &state, int k, const SpellTexts &texts);
+Status saveSpellCharges(SaveState &state, int k, const SpellTexts &texts);
 
 // The sixteen stored bytes of character k's block, in block order.
 Result<SpellCharges> readSpellCharges(const SaveState &state, int k);

@@ -8,8 +8,11 @@
 set -euo pipefail
 
 # The compiler, CMake, Qt 6 Widgets (with its X11 platform plugin) and the
-# font the windows are laid out for.
-packages=(cmake make g++ qt6-base-dev fonts-liberation2)
+# font the windows are laid out for; Qt's translation tools, which build the
+# program's translations (qt_add_translations runs lupdate and lrelease), and
+# Qt's own translations, so its standard buttons and dialogs speak the
+# player's language too.
+packages=(cmake make g++ qt6-base-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # The tests: GoogleTest; packaging tools and the Debian and freedesktop
 # checkers; a private X server and what drives and watches it; a headless

@@ -49,6 +49,10 @@ export TMPDIR="$root/tmp"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XAUTHORITY SESSION_MANAGER
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING \
   QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_IM_MODULE GTK_THEME
+# English, whatever the user's own language is; a test that wants another
+# names LANG.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 for setting in "${settings[@]}"; do
   export "${setting?}"
 done

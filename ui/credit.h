@@ -9,7 +9,7 @@
 
 namespace ui {
 
-inline const QString kCreditLine = QStringLiteral("\u00A9 2026 VLM Save Editor");
+QString creditLine();
 
 // Verdana 13 pixels high (9.75 pt at 96 dpi) where Verdana exists; elsewhere
 // Liberation Sans at that size, as the system's own stand-in for Verdana is

@@ -33,6 +33,8 @@ void holdProgramLook(QWidget *window)
     window->setFont(programFont());
 }
 
+QString creditLine() { return QCoreApplication::translate("ui", "© 2026 VLM Save Editor"); }
+
 QFont creditFont()
 {
     QFont verdana(QStringLiteral("Verdana"));

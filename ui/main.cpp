@@ -3,8 +3,9 @@
 
 // Project
 #include "ui/access_keys.h"
-#include "ui/form1.h"
+#include "ui/splash.h"
 #include "ui/look.h"
+#include "ui/translation.h"
 
 int main(int argc, char **argv)
 {
@@ -18,9 +19,11 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(VLM_APP_ID));
     ui::applyProgramLook(app);
     ui::installAccessKeys(app);
+    // The system's language where we ship it, English otherwise.
+    ui::installTranslations(app);
     // The splash shows the main window after a second and keeps it until the
     // program ends.
-    ui::Form1 splash;
+    ui::Splash splash;
     splash.show();
     return QApplication::exec();
 }

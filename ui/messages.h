@@ -11,7 +11,7 @@ class QWidget;
 namespace ui {
 
 // The caption of every message box.
-inline const QString kAppTitle = QStringLiteral("VLM WSC Save State Editor");
+QString appTitle();
 
 // A confirmation: the information icon.
 void showConfirmation(QWidget *parent, const QString &text);

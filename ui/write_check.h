@@ -8,7 +8,7 @@
 
 namespace ui {
 
-// What the check before a command's writes decided (Form2::readyToWrite).
+// What the check before a command's writes decided (MainWindow::readyToWrite).
 enum class WriteCheck {
     Proceed,    // write
     Reloaded,   // the file was read again instead; the command writes nothing

@@ -195,8 +195,8 @@ TEST_F(CharacterFile, TheFirstBadFieldInWriteOrderIsReported)
 TEST_F(CharacterFile, SaveLeavesGoldStepsExperienceAndSpellsAlone)
 {
     openWith(image);
-    ASSERT_TRUE(MaxGP(state));
-    ASSERT_TRUE(MaxSteps(state));
+    ASSERT_TRUE(maxGold(state));
+    ASSERT_TRUE(maxSteps(state));
     const Bytes afterMaximums = readFile(path);
     ASSERT_TRUE(saveParty(state, loadParty()));
     const Bytes afterSave = readFile(path);

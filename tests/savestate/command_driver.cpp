@@ -74,16 +74,16 @@ int main(int argc, char **argv)
         }
         done = saveParty(state, party);
     } else if (command == "maxgp") {
-        done = MaxGP(state);
+        done = maxGold(state);
     } else if (command == "maxsteps") {
-        done = MaxSteps(state);
+        done = maxSteps(state);
     } else if (command == "maxexp") {
-        done = MaxExp(state, k);
+        done = maxExperience(state, k);
     } else if (command == "spells") {
         SpellTexts texts;
         for (std::size_t i = 0; i < texts.size(); ++i)
             texts[i] = std::to_string(200 + i);
-        done = SaveMag(state, k, texts);
+        done = saveSpellCharges(state, k, texts);
     } else {
         return usage();
     }

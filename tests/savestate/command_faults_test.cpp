@@ -31,8 +31,8 @@ std::vector<Command> allCommands()
              return s.apply({Write::u8(Position{2966}, 1), Write::s16le(Position{2974}, -2),
                              Write::u8(Position{2966}, 3), Write::u8(Position{3272}, 4)});
          }},
-        {"MaxGP", MaxGP},
-        {"MaxSteps", MaxSteps},
+        {"maxGold", maxGold},
+        {"maxSteps", maxSteps},
         {"save the party",
          [](SaveState &s) {
              Party party;
@@ -44,11 +44,11 @@ std::vector<Command> allCommands()
          }},
     };
     for (int k = 1; k <= 4; ++k) {
-        commands.push_back({"MaxExp " + std::to_string(k), [k](SaveState &s) { return MaxExp(s, k); }});
-        commands.push_back({"SaveMag " + std::to_string(k), [k](SaveState &s) {
+        commands.push_back({"maxExperience " + std::to_string(k), [k](SaveState &s) { return maxExperience(s, k); }});
+        commands.push_back({"saveSpellCharges " + std::to_string(k), [k](SaveState &s) {
                                 SpellTexts texts;
                                 texts.fill("1");
-                                return SaveMag(s, k, texts);
+                                return saveSpellCharges(s, k, texts);
                             }});
     }
     return commands;

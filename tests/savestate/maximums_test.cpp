@@ -21,12 +21,12 @@ TEST(Maximums, ExactBytesAtExactOffsetsAndNothingElse)
         std::size_t offset;
         Bytes bytes;
     } rows[] = {
-        {"MaxGP", MaxGP, 0xB77, {0xFF, 0xFF, 0x0E}},
-        {"MaxSteps", MaxSteps, 0xB7B, {0xFF, 0xFF, 0x97}},
-        {"MaxExp 1", [](SaveState &s) { return MaxExp(s, 1); }, 0xB99, {0xFF, 0xFF, 0xFF}},
-        {"MaxExp 2", [](SaveState &s) { return MaxExp(s, 2); }, 0xBF1, {0xFF, 0xFF, 0xFF}},
-        {"MaxExp 3", [](SaveState &s) { return MaxExp(s, 3); }, 0xC49, {0xFF, 0xFF, 0xFF}},
-        {"MaxExp 4", [](SaveState &s) { return MaxExp(s, 4); }, 0xCA1, {0xFF, 0xFF, 0xFF}},
+        {"maxGold", maxGold, 0xB77, {0xFF, 0xFF, 0x0E}},
+        {"maxSteps", maxSteps, 0xB7B, {0xFF, 0xFF, 0x97}},
+        {"maxExperience 1", [](SaveState &s) { return maxExperience(s, 1); }, 0xB99, {0xFF, 0xFF, 0xFF}},
+        {"maxExperience 2", [](SaveState &s) { return maxExperience(s, 2); }, 0xBF1, {0xFF, 0xFF, 0xFF}},
+        {"maxExperience 3", [](SaveState &s) { return maxExperience(s, 3); }, 0xC49, {0xFF, 0xFF, 0xFF}},
+        {"maxExperience 4", [](SaveState &s) { return maxExperience(s, 4); }, 0xCA1, {0xFF, 0xFF, 0xFF}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -45,17 +45,17 @@ TEST(Maximums, GoldLeavesTheByteBeforeTheStepCounterAlone)
     Bytes image = ramp();
     patch(image, 0xB77, {1, 2, 3, 4});
     OpenedFile file(image);
-    ASSERT_TRUE(MaxGP(file.state()));
-    ASSERT_TRUE(MaxSteps(file.state()));
+    ASSERT_TRUE(maxGold(file.state()));
+    ASSERT_TRUE(maxSteps(file.state()));
     const Bytes after = file.bytes();
     EXPECT_EQ(Bytes(after.begin() + 0xB77, after.begin() + 0xB7E), (Bytes{0xFF, 0xFF, 0x0E, 4, 0xFF, 0xFF, 0x97}));
 }
 
 TEST(Maximums, ThreeSingleByteWritesLowestFirst)
 {
-    EXPECT_EQ(maxExpWrites(3), (WriteList{Write::u8(Position{3146}, 255), Write::u8(Position{3147}, 255),
+    EXPECT_EQ(maxExperienceWrites(3), (WriteList{Write::u8(Position{3146}, 255), Write::u8(Position{3147}, 255),
                                           Write::u8(Position{3148}, 255)}));
-    EXPECT_EQ(maxGpWrites().front(), Write::u8(Position{2936}, 255));
+    EXPECT_EQ(maxGoldWrites().front(), Write::u8(Position{2936}, 255));
     EXPECT_EQ(maxStepsWrites().back(), Write::u8(Position{2942}, 151));
 }
 

@@ -16,7 +16,7 @@ TEST(Spells, CheckForNoValueFillsOnlyEmptyFields)
     texts[spellIndex(2, true)] = "7";
     texts[spellIndex(4, false)] = " ";
     texts[spellIndex(5, false)] = "x";
-    CheckForNoValue(texts);
+    fillEmptySpellTexts(texts);
     for (int i = 0; i < kSpellChargeCount; ++i) {
         SCOPED_TRACE(spellChargeName(i));
         const char *expected = i == spellIndex(2, true)    ? "7"
@@ -53,8 +53,8 @@ TEST(Spells, SaveMagWritesTheSelectedCharactersBlockOnly)
         OpenedFile file;
         SpellTexts texts;
         texts[std::size_t(spellIndex(row.level, row.second))] = row.text;
-        CheckForNoValue(texts);
-        ASSERT_TRUE(SaveMag(file.state(), row.character, texts));
+        fillEmptySpellTexts(texts);
+        ASSERT_TRUE(saveSpellCharges(file.state(), row.character, texts));
 
         Bytes expected = ramp();
         patch(expected, row.blockOffset, Bytes(16, 0));
@@ -67,9 +67,9 @@ TEST(Spells, OutOfRangeTextNamesTheFieldAndWritesNothing)
 {
     OpenedFile file;
     SpellTexts texts;
-    CheckForNoValue(texts);
+    fillEmptySpellTexts(texts);
     texts[std::size_t(spellIndex(3, true))] = "-1";
-    const Status saved = SaveMag(file.state(), 2, texts);
+    const Status saved = saveSpellCharges(file.state(), 2, texts);
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().kind, ErrorKind::OutOfRange);
     EXPECT_NE(saved.error().message.find("Spell level 3, second value: \"-1\" is out of range"), std::string::npos);

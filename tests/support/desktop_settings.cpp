@@ -15,6 +15,7 @@
 // Project
 #include "ui/access_keys.h"
 #include "ui/look.h"
+#include "ui/translation.h"
 
 namespace testing_support {
 namespace {
@@ -95,6 +96,8 @@ int execUnderDesktop(QObject &test, int argc, char **argv)
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
     ui::installAccessKeys(app);
+    // In the language LANG names, as the program itself starts.
+    ui::installTranslations(app);
     if (const QString failure = settings.failure(); !failure.isEmpty()) {
         qCritical("%s", qPrintable(failure));
         return 1;

@@ -6,6 +6,10 @@
 // Qt
 #include <QPushButton>
 
+// Project
+#include "ui/about_window.h"
+#include "ui/magic_editor.h"
+
 namespace testing_support {
 
 MainWindowHarness::MainWindowHarness(const Bytes &bytes, savestate::SaveState::Opener opener)
@@ -28,7 +32,7 @@ QLineEdit *MainWindowHarness::field(int n, const char *suffix)
 
 std::vector<BoxSeen> MainWindowHarness::open()
 {
-    return boxes.run([this] { window.OpenSS(); });
+    return boxes.run([this] { window.openFile(); });
 }
 
 void MainWindowHarness::openDirectly()
@@ -64,6 +68,19 @@ QByteArray firstDifference(const Bytes &actual, const Bytes &expected)
                    QByteArray::number(actual[i]) + " instead of " + QByteArray::number(expected[i]);
     }
     return "same";
+}
+
+std::unique_ptr<QWidget> makeWindowNamed(const QString &name, savestate::SaveState &state)
+{
+    if (name == QLatin1String("Form2"))
+        return std::make_unique<ui::MainWindow>();
+    if (name == QLatin1String("Form4"))
+        return std::make_unique<ui::MagicEditor>(state, 1);
+    if (name == QLatin1String("frmAbout"))
+        return std::make_unique<ui::AboutWindow>();
+    if (name == QLatin1String("frmAbout1"))
+        return std::make_unique<ui::InfoWindow>();
+    return nullptr;
 }
 
 } // namespace testing_support

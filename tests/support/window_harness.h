@@ -5,6 +5,7 @@
 // images differ.
 
 // Std
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@
 // Project
 #include "fixture.h"
 #include "modal_boxes.h"
-#include "ui/form2.h"
+#include "ui/main_window.h"
 
 namespace testing_support {
 
@@ -51,7 +52,7 @@ struct MainWindowHarness {
     std::optional<QString> answer;
     int asked = 0;
     ModalBoxes boxes;
-    ui::Form2 window;
+    ui::MainWindow window;
 };
 
 // Replaces a field's text by typing, as a player does after selecting it.
@@ -60,6 +61,14 @@ void typeInto(QLineEdit *field, const QString &text);
 // Where two file images first differ, for a failure message; "same" when
 // they do not.
 QByteArray firstDifference(const Bytes &actual, const Bytes &expected);
+
+// A fresh window by its object name: "Form2" (the main window), "Form4" (the
+// magic level editor of character 1 on `state`), "frmAbout" or "frmAbout1";
+// null for any other name.
+std::unique_ptr<QWidget> makeWindowNamed(const QString &name, savestate::SaveState &state);
+
+// The object names makeWindowNamed knows, main window first.
+inline const char *const kWindowNames[] = {"Form2", "Form4", "frmAbout", "frmAbout1"};
 
 } // namespace testing_support
 

@@ -20,7 +20,7 @@
 #include "desktop_settings.h"
 #include "hand_layout.h"
 #include "window_harness.h"
-#include "ui/form4.h"
+#include "ui/magic_editor.h"
 
 using namespace testing_support;
 
@@ -200,8 +200,8 @@ void AccessKeysTest::magicEditorSave()
     // The editor opens modally from character 3's button; the player types
     // 5 into the first field and presses Alt+S. Were the letter lost, the
     // editor would stay open until ModalBoxes gives up on it.
-    const auto seen = h->boxes.run([&h] { h->window.MagicE_Click(3); }, [](QWidget *box) {
-        auto *editor = qobject_cast<ui::Form4 *>(box);
+    const auto seen = h->boxes.run([&h] { h->window.openMagicEditor(3); }, [](QWidget *box) {
+        auto *editor = qobject_cast<ui::MagicEditor *>(box);
         if (!editor) {
             pressDefault(box);
             return;

@@ -1,7 +1,8 @@
 // Every caption and every value a window can show is fully visible in its
 // fixed rectangle, and every window keeps its fixed size. CTest runs this
 // program under several desktops (desktop_settings.h): a platform theme's
-// own font, a larger font DPI, high-DPI scaling.
+// own font, a larger font DPI, high-DPI scaling; and once for English and
+// once for each shipped language, in the language LANG names.
 
 // Std
 #include <memory>
@@ -21,9 +22,11 @@
 
 // Project
 #include "desktop_settings.h"
-#include "ui/form2.h"
-#include "ui/form4.h"
-#include "ui/frmabout.h"
+#include "window_harness.h"
+#include "ui/main_window.h"
+#include "ui/magic_editor.h"
+#include "ui/about_window.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -161,18 +164,6 @@ private slots:
 
 namespace {
 
-std::unique_ptr<QWidget> makeWindow(const QString &name, savestate::SaveState &state)
-{
-    if (name == QLatin1String("Form2"))
-        return std::make_unique<ui::Form2>();
-    if (name == QLatin1String("Form4"))
-        return std::make_unique<ui::Form4>(state, 1);
-    if (name == QLatin1String("frmAbout"))
-        return std::make_unique<ui::frmAbout>();
-    if (name == QLatin1String("frmAbout1"))
-        return std::make_unique<ui::frmAbout1>();
-    return nullptr;
-}
 
 } // namespace
 
@@ -191,7 +182,7 @@ void CaptionsFitTest::everyWindow()
     QFETCH(QString, name);
     QFETCH(QSize, clientSize);
     savestate::SaveState none;  // the magic level editor with nothing open: empty fields
-    std::unique_ptr<QWidget> window = makeWindow(name, none);
+    std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(name, none);
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -30,9 +30,9 @@
 // Project
 #include "desktop_settings.h"
 #include "window_harness.h"
-#include "ui/form1.h"
-#include "ui/form4.h"
-#include "ui/frmabout.h"
+#include "ui/splash.h"
+#include "ui/magic_editor.h"
+#include "ui/about_window.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ QPalette fusionDark()
 
 // A window shown as a player sees it, with values in its fields.
 struct ShownWindow {
-    std::unique_ptr<testing_support::MainWindowHarness> main;  // Form2, and the file Form4 reads
+    std::unique_ptr<testing_support::MainWindowHarness> main;  // MainWindow, and the file MagicEditor reads
     std::unique_ptr<QWidget> other;
     QWidget *window = nullptr;
 };
@@ -169,13 +169,13 @@ ShownWindow show(const QString &name)
         shown.window = &shown.main->window;
     }
     if (name == QLatin1String("Form4"))
-        shown.other = std::make_unique<ui::Form4>(shown.main->window.saveState(), 1, &shown.main->window);
+        shown.other = std::make_unique<ui::MagicEditor>(shown.main->window.saveState(), 1, &shown.main->window);
     else if (name == QLatin1String("frmAbout"))
-        shown.other = std::make_unique<ui::frmAbout>();
+        shown.other = std::make_unique<ui::AboutWindow>();
     else if (name == QLatin1String("frmAbout1"))
-        shown.other = std::make_unique<ui::frmAbout1>();
+        shown.other = std::make_unique<ui::InfoWindow>();
     else if (name == QLatin1String("Form1")) {
-        auto splash = std::make_unique<ui::Form1>();
+        auto splash = std::make_unique<ui::Splash>();
         splash->timer()->stop();  // it stays up; the main window does not come
         shown.other = std::move(splash);
     }

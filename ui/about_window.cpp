@@ -1,4 +1,4 @@
-#include "ui/frmabout.h"
+#include "ui/about_window.h"
 
 // Qt
 #include <QKeyEvent>
@@ -77,10 +77,10 @@ HelpWindow::HelpWindow(const Frame &frame, QWidget *parent) : QDialog(parent), m
     placed(new EtchedRule(this), QStringLiteral("Line1"),
            QRect(ruleLeft, twipsToPixels(frame.ruleTop), twipsToPixels(kRuleRight) - ruleLeft, 3));
 
-    m_ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("cmdOK"), frame.ok);
+    m_ok = placed(new QPushButton(tr("OK"), this), QStringLiteral("cmdOK"), frame.ok);
     m_ok->setDefault(true);
     m_ok->setFocus(Qt::OtherFocusReason);
-    connect(m_ok, &QPushButton::clicked, this, &HelpWindow::cmdOK_Click);
+    connect(m_ok, &QPushButton::clicked, this, &HelpWindow::okClicked);
 }
 
 QLabel *HelpWindow::addLabel(const QString &name, const QString &text, const QRect &twips)
@@ -92,7 +92,7 @@ QLabel *HelpWindow::addLabel(const QString &name, const QString &text, const QRe
     return label;
 }
 
-void HelpWindow::cmdOK_Click() { accept(); }
+void HelpWindow::okClicked() { accept(); }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
@@ -107,38 +107,38 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-frmAbout::frmAbout(QWidget *parent)
-    : HelpWindow({QStringLiteral("About"), QStringLiteral(":/about.png"), twipsRect(30, 120, 960, 960), 2445,
+AboutWindow::AboutWindow(QWidget *parent)
+    : HelpWindow({tr("About"), QStringLiteral(":/about.png"), twipsRect(30, 120, 960, 960), 2445,
                   twipsRect(4260, 3075, 1245, 345), false},
                  parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    addLabel(QStringLiteral("lblTitle"), QStringLiteral("Velmora WSC Save State Editor"),
+    addLabel(QStringLiteral("lblTitle"), tr("Velmora WSC Save State Editor"),
              twipsRect(1050, 240, 3885, 480));
     m_version = addLabel(QStringLiteral("lblVersion"), QString(), twipsRect(1050, 780, 3885, 225));
     m_description = addLabel(QStringLiteral("lblDescription"), QString(), twipsRect(1050, 1125, 3885, 1170));
     // One line that only just fits its box: wrapped, its last word would
     // drop out of sight.
-    QLabel *credit = addLabel(QStringLiteral("Label10"), kCreditLine, twipsRect(3270, 2220, 2400, 195));
+    QLabel *credit = addLabel(QStringLiteral("Label10"), creditLine(), twipsRect(3270, 2220, 2400, 195));
     credit->setFont(creditFont());
     credit->setWordWrap(false);
     addLabel(QStringLiteral("lblDisclaimer"),
-             QStringLiteral("Note: This editor edits the SAVE STATE ONLY.  It does not edit the save file."),
+             tr("Note: This editor edits the SAVE STATE ONLY.  It does not edit the save file."),
              twipsRect(255, 2625, 3870, 825));
-    Form_Load();
+    fillTexts();
 }
 
-void frmAbout::Form_Load()
+void AboutWindow::fillTexts()
 {
     // The version comes from the build; the minor number is not shown.
-    m_version->setText(QStringLiteral("Version: %1.%2").arg(VLM_VERSION_MAJOR).arg(VLM_VERSION_PATCH));
+    m_version->setText(tr("Version: %1.%2").arg(VLM_VERSION_MAJOR).arg(VLM_VERSION_PATCH));
     m_description->setText(
-        QStringLiteral("This program edits the save state of VLM for the WonderSwan Color.  ") + kCrLf + kCrLf +
-        QStringLiteral("Many thanks to our two beta testers, who tried every button and told us what went wrong."));
+        tr("This program edits the save state of VLM for the WonderSwan Color.  ") + kCrLf + kCrLf +
+        tr("Many thanks to our two beta testers, who tried every button and told us what went wrong."));
 }
 
-frmAbout1::frmAbout1(QWidget *parent)
-    : HelpWindow({QStringLiteral("Info"), QStringLiteral(":/info.png"), twipsRect(120, 150, 960, 960), 2805,
+InfoWindow::InfoWindow(QWidget *parent)
+    : HelpWindow({tr("Info"), QStringLiteral(":/info.png"), twipsRect(120, 150, 960, 960), 2805,
                   twipsRect(4260, 3060, 1260, 345), true},
                  parent)
 {
@@ -146,25 +146,25 @@ frmAbout1::frmAbout1(QWidget *parent)
     m_info = addLabel(QStringLiteral("lblInfo"), QString(), twipsRect(1050, 150, 4455, 2610));
     // The picture reaches 2 pixels into this box; the text starts clear of it.
     m_info->setContentsMargins(kInfoPictureOverlap, 0, 0, 0);
-    addLabel(QStringLiteral("lblDisclaimer"), QStringLiteral("Warning: Don't spit into the wind."),
+    addLabel(QStringLiteral("lblDisclaimer"), tr("Warning: Don't spit into the wind."),
              twipsRect(120, 2910, 3870, 255));
-    Form_Load();
+    fillTexts();
 }
 
-void frmAbout1::Form_Load()
+void InfoWindow::fillTexts()
 {
     const QStringList lines = {
-        QStringLiteral("Information: "),
+        tr("Information: "),
         QString(),
-        QStringLiteral("When setting the experience to maximum you'll gain all 50 levels after the first battle "
-                       "you win."),
+        tr("When setting the experience to maximum you'll gain all 50 levels after the first battle "
+           "you win."),
         QString(),
-        QStringLiteral("To play save state on WSCamp:"),
-        QStringLiteral("1. Edit the Cygne saved state how you like."),
-        QStringLiteral("2. Run Cygne and load the state."),
-        QStringLiteral("3. Save the game from within the game itself."),
-        QStringLiteral("4. Copy the *.sav over to your WSCamp directory with all the *.sav files are at for WSCamp."),
-        QStringLiteral("5. Run WSCamp and resave the game within the game itself.  And you're done."),
+        tr("To play save state on WSCamp:"),
+        tr("1. Edit the Cygne saved state how you like."),
+        tr("2. Run Cygne and load the state."),
+        tr("3. Save the game from within the game itself."),
+        tr("4. Copy the *.sav over to your WSCamp directory with all the *.sav files are at for WSCamp."),
+        tr("5. Run WSCamp and resave the game within the game itself.  And you're done."),
     };
     m_info->setText(lines.join(kCrLf));
 }

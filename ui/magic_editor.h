@@ -26,12 +26,12 @@ namespace ui {
 // the player edits it. Save writes the character's whole block as one
 // command and closes the window; the close box writes nothing. Esc does
 // nothing. Made afresh for each opening.
-class Form4 : public QDialog {
+class MagicEditor : public QDialog {
     Q_OBJECT
 public:
     // `character` is 1 to 4. Reads the character's stored values at once.
-    Form4(savestate::SaveState &state, int character, QWidget *parent = nullptr);
-    ~Form4() override;
+    MagicEditor(savestate::SaveState &state, int character, QWidget *parent = nullptr);
+    ~MagicEditor() override;
 
     // Shows the window modally. When a save state is open but its stored
     // values could not be read, says why and returns Rejected without
@@ -49,7 +49,7 @@ public:
 
     // Save: empty fields become "0", then the block is written; closes on
     // success, and on failure says why and stays open with what was typed.
-    void Command1_Click();
+    void saveCharges();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

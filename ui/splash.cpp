@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/splash.h"
 
 // Std
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <QTimer>
 
 // Project
-#include "ui/form2.h"
+#include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -24,7 +24,7 @@ double steadySeconds()
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
+Splash::Splash(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       m_clock(steadySeconds),
       m_pump([] { QCoreApplication::processEvents(); })
@@ -43,43 +43,43 @@ Form1::Form1(QWidget *parent)
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1);
-    connect(m_timer, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(m_timer, &QTimer::timeout, this, &Splash::startUp);
     m_timer->start();
 }
 
-Form1::~Form1() = default;
+Splash::~Splash() = default;
 
-void Form1::Timer1_Timer()
+void Splash::startUp()
 {
-    // Ticks keep falling due while TimeOut handles events: stopping the
+    // Ticks keep falling due while waitFor handles events: stopping the
     // timer first, and the flag, keep them from starting this again.
     if (m_started)
         return;
     m_started = true;
     m_timer->stop();
 
-    TimeOut(1);
+    waitFor(1);
     close();
     if (!m_main)
-        m_main = std::make_unique<Form2>();
+        m_main = std::make_unique<MainWindow>();
     m_main->show();
 }
 
-void Form1::TimeOut(double HowLong)
+void Splash::waitFor(double seconds)
 {
     const double start = m_clock();
-    while (m_clock() - start < HowLong)
+    while (m_clock() - start < seconds)
         m_pump();
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Splash::paintEvent(QPaintEvent *)
 {
     // Unscaled from the top-left corner; the window cuts off the rest.
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
 }
 
-void Form1::showEvent(QShowEvent *event)
+void Splash::showEvent(QShowEvent *event)
 {
     if (const QScreen *shown = screen()) {
         QRect centred(QPoint(), size());

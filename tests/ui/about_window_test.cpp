@@ -11,8 +11,8 @@
 
 // Project
 #include "modal_boxes.h"
-#include "ui/form2.h"
-#include "ui/frmabout.h"
+#include "ui/main_window.h"
+#include "ui/about_window.h"
 #include "ui/look.h"
 
 using namespace testing_support;
@@ -22,8 +22,8 @@ namespace {
 std::unique_ptr<QDialog> makeWindow(const QString &name)
 {
     if (name == QLatin1String("frmAbout"))
-        return std::make_unique<ui::frmAbout>();
-    return std::make_unique<ui::frmAbout1>();
+        return std::make_unique<ui::AboutWindow>();
+    return std::make_unique<ui::InfoWindow>();
 }
 
 QString labelText(const QWidget &window, const char *name)
@@ -41,7 +41,7 @@ QString expectedVersionLine()
 
 } // namespace
 
-class FrmAboutTest : public QObject {
+class AboutWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void aboutTexts();
@@ -54,9 +54,9 @@ private slots:
     void openedTwiceFromTheMainWindow();
 };
 
-void FrmAboutTest::aboutTexts()
+void AboutWindowTest::aboutTexts()
 {
-    ui::frmAbout about;
+    ui::AboutWindow about;
     QCOMPARE(about.windowTitle(), QStringLiteral("About"));
     QCOMPARE(labelText(about, "lblTitle"), QStringLiteral("Velmora WSC Save State Editor"));
     QCOMPARE(labelText(about, "lblVersion"), expectedVersionLine());
@@ -76,9 +76,9 @@ void FrmAboutTest::aboutTexts()
     QVERIFY(!lines[2].contains(QLatin1Char('\n')) && !lines[2].contains(QLatin1Char('\r')));
 }
 
-void FrmAboutTest::infoText()
+void AboutWindowTest::infoText()
 {
-    ui::frmAbout1 info;
+    ui::InfoWindow info;
     QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
     QCOMPARE(labelText(info, "lblInfo"),
              QStringLiteral("Information: \r\n"
@@ -96,7 +96,7 @@ void FrmAboutTest::infoText()
     QCOMPARE(labelText(info, "lblDisclaimer"), QStringLiteral("Warning: Don't spit into the wind."));
 }
 
-void FrmAboutTest::frame_data()
+void AboutWindowTest::frame_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QRect>("image");
@@ -105,7 +105,7 @@ void FrmAboutTest::frame_data()
     QTest::newRow("Info") << "frmAbout1" << QRect(8, 10, 64, 64) << 187;
 }
 
-void FrmAboutTest::frame()
+void AboutWindowTest::frame()
 {
     QFETCH(QString, window);
     QFETCH(QRect, image);
@@ -140,7 +140,7 @@ void FrmAboutTest::frame()
     QCOMPARE(QApplication::focusWidget(), ok);
 }
 
-void FrmAboutTest::keys_data()
+void AboutWindowTest::keys_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");  // 0: the close box
@@ -154,7 +154,7 @@ void FrmAboutTest::keys_data()
     QTest::newRow("Info, close box") << "frmAbout1" << 0 << true;
 }
 
-void FrmAboutTest::keys()
+void AboutWindowTest::keys()
 {
     QFETCH(QString, window);
     QFETCH(int, key);
@@ -170,7 +170,7 @@ void FrmAboutTest::keys()
     QCOMPARE(dialog->isVisible(), !closes);
 }
 
-void FrmAboutTest::openedTwiceFromTheMainWindow_data()
+void AboutWindowTest::openedTwiceFromTheMainWindow_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("window");
@@ -179,12 +179,12 @@ void FrmAboutTest::openedTwiceFromTheMainWindow_data()
     QTest::newRow("F2, Info") << int(Qt::Key_F2) << "frmAbout1" << "lblInfo";
 }
 
-void FrmAboutTest::openedTwiceFromTheMainWindow()
+void AboutWindowTest::openedTwiceFromTheMainWindow()
 {
     QFETCH(int, key);
     QFETCH(QString, window);
     QFETCH(QString, label);
-    ui::Form2 main;
+    ui::MainWindow main;
     main.show();
 
     QStringList texts;
@@ -211,8 +211,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
-    FrmAboutTest test;
+    AboutWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "frmabout_test.moc"
+#include "about_window_test.moc"

@@ -12,14 +12,14 @@ class QTimer;
 
 namespace ui {
 
-class Form2;
+class MainWindow;
 
 // The start-up splash: a borderless window of title art, centred on the
 // screen, with no task-bar entry. Its timer fires at once; the first tick
 // waits one second with the windows kept responsive, closes the splash and
 // shows the main window, which the splash creates and owns. A splash lives
 // as long as the program does (main() keeps it), so the main window with it.
-class Form1 : public QWidget {
+class Splash : public QWidget {
     Q_OBJECT
 public:
     // Seconds on a clock that only moves forward (never the time of day,
@@ -28,24 +28,24 @@ public:
     // Handles the window events that are waiting, and returns.
     using EventPump = std::function<void()>;
 
-    explicit Form1(QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit Splash(QWidget *parent = nullptr);
+    ~Splash() override;
 
-    // Replace the clock and the event handling of TimeOut (tests count them).
+    // Replace the clock and the event handling of waitFor (tests count them).
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setEventPump(EventPump pump) { m_pump = std::move(pump); }
 
-    // Timer1's tick: TimeOut(1), close the splash, show the main window, stop
+    // Timer1's tick: waitFor(1), close the splash, show the main window, stop
     // the timer. Its work runs once per splash, however often it is called.
-    void Timer1_Timer();
-    // Returns on the first clock reading at least `HowLong` seconds after the
+    void startUp();
+    // Returns on the first clock reading at least `seconds` seconds after the
     // call, handling waiting events between readings (so it never sleeps).
-    // Returns at once, handling nothing, when `HowLong` is 0 or less.
-    void TimeOut(double HowLong);
+    // Returns at once, handling nothing, when `seconds` is 0 or less.
+    void waitFor(double seconds);
 
     QTimer *timer() const { return m_timer; }
     // The main window, once the tick has made it; null before.
-    Form2 *mainWindow() const { return m_main.get(); }
+    MainWindow *mainWindow() const { return m_main.get(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -57,7 +57,7 @@ private:
     Clock m_clock;
     EventPump m_pump;
     bool m_started = false;
-    std::unique_ptr<Form2> m_main;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 } // namespace ui

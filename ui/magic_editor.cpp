@@ -1,4 +1,4 @@
-#include "ui/form4.h"
+#include "ui/magic_editor.h"
 
 // Qt
 #include <QGroupBox>
@@ -44,12 +44,12 @@ constexpr int kFirstLevelLabel = 9;
 
 } // namespace
 
-Form4::Form4(savestate::SaveState &state, int character, QWidget *parent)
+MagicEditor::MagicEditor(savestate::SaveState &state, int character, QWidget *parent)
     : QDialog(parent), m_state(state), m_character(character)
 {
     setObjectName(QStringLiteral("Form4"));
     holdProgramLook(this);
-    setWindowTitle(QStringLiteral("Magic Level Editor"));
+    setWindowTitle(tr("Magic Level Editor"));
     // A tool window: narrow title bar with a close box only, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // An icon of its own, and an empty one, so it does not take the main window's.
@@ -58,11 +58,11 @@ Form4::Form4(savestate::SaveState &state, int character, QWidget *parent)
 
     auto *frame = placed(new QGroupBox(this), QStringLiteral("Frame1"), twipsRect(60, -30, 1485, 2715));
     buildFields(frame);
-    m_save = placed(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("Command1"),
+    m_save = placed(new QPushButton(tr("&Save"), this), QStringLiteral("Command1"),
                     twipsRect(1620, 60, 855, 285));
     m_save->setDefault(true);
-    m_save->setAccessibleName(QStringLiteral("Save spell charges of character %1").arg(character));
-    connect(m_save, &QPushButton::clicked, this, &Form4::Command1_Click);
+    m_save->setAccessibleName(tr("Save spell charges of character %1").arg(character));
+    connect(m_save, &QPushButton::clicked, this, &MagicEditor::saveCharges);
 
     // Lv1a, Lv1b, Lv2a, Lv2b and on to Lv8b, then Save.
     QWidget *previous = nullptr;
@@ -82,13 +82,13 @@ Form4::Form4(savestate::SaveState &state, int character, QWidget *parent)
     field(0)->selectAll();
 }
 
-Form4::~Form4() = default;
+MagicEditor::~MagicEditor() = default;
 
-void Form4::buildFields(QWidget *frame)
+void MagicEditor::buildFields(QWidget *frame)
 {
     for (int level = 1; level <= savestate::kSpellLevels; ++level) {
         const LevelRow &row = kLevelRows[level - 1];
-        auto *levelLabel = placed(new QLabel(QStringLiteral("LV%1:").arg(level), frame),
+        auto *levelLabel = placed(new QLabel(tr("LV%1:").arg(level), frame),
                                   QStringLiteral("Label%1").arg(kFirstLevelLabel + level - 1),
                                   twipsRect(kLevelLabelLeft, row.levelLabelTop, kLevelLabelWidth, kLabelHeight));
         placed(new QLabel(QStringLiteral(" / "), frame), QStringLiteral("Label%1").arg(level),
@@ -98,14 +98,15 @@ void Form4::buildFields(QWidget *frame)
             auto *edit = placed(new QLineEdit(frame), QStringLiteral("Lv%1%2").arg(level).arg(QLatin1Char(second ? 'b' : 'a')),
                                 twipsRect(second ? kFieldBLeft : kFieldALeft, row.fieldTop, kFieldWidth, kFieldHeight));
             new TypingLimit(1, edit);
-            edit->setAccessibleName(QString::fromStdString(savestate::spellChargeName(index)));
+            edit->setAccessibleName(second ? tr("Spell level %1, second value").arg(level)
+                                           : tr("Spell level %1, first value").arg(level));
             m_fields[static_cast<std::size_t>(index)] = edit;
         }
         levelLabel->setBuddy(field(savestate::spellIndex(level, false)));
     }
 }
 
-void Form4::showStoredValues()
+void MagicEditor::showStoredValues()
 {
     const auto stored = savestate::readSpellCharges(m_state, m_character);
     if (!stored) {
@@ -116,7 +117,7 @@ void Form4::showStoredValues()
         TypingLimit::setText(m_fields[i], QString::number((*stored)[i]));
 }
 
-int Form4::exec()
+int MagicEditor::exec()
 {
     // With no save state open there is nothing to protect: the window opens
     // empty and Save says what is missing.
@@ -127,12 +128,12 @@ int Form4::exec()
     return QDialog::exec();
 }
 
-void Form4::Command1_Click()
+void MagicEditor::saveCharges()
 {
     savestate::SpellTexts texts;
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         texts[i] = m_fields[i]->text().toStdString();
-    savestate::CheckForNoValue(texts);
+    savestate::fillEmptySpellTexts(texts);
     // The player sees the "0"s that are written, also when the save fails.
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const QString filled = QString::fromStdString(texts[i]);
@@ -142,7 +143,7 @@ void Form4::Command1_Click()
 
     WriteCheck decided = WriteCheck::Proceed;
     const savestate::Status saved =
-        runChecked([this, &texts] { return savestate::SaveMag(m_state, m_character, texts); }, m_writeChecker, decided);
+        runChecked([this, &texts] { return savestate::saveSpellCharges(m_state, m_character, texts); }, m_writeChecker, decided);
     if (decided == WriteCheck::Reloaded)
         showStoredValues();
     if (decided != WriteCheck::Proceed)
@@ -154,7 +155,7 @@ void Form4::Command1_Click()
     accept();
 }
 
-void Form4::keyPressEvent(QKeyEvent *event)
+void MagicEditor::keyPressEvent(QKeyEvent *event)
 {
     // Esc would reject the dialog; here it does nothing. The close box still
     // closes the window.

@@ -15,26 +15,25 @@
 #include "ui/write_check.h"
 
 class QAction;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QMenu;
 class QPushButton;
 class QRadioButton;
 
 namespace ui {
 
+class CharacterPanel;
+
 // The main window: the party of four in character panels side by side, the
-// command buttons under them and the menu bar. It keeps no copy of the save
+// command buttons (the maximums, Open, Save) and the credit under them, and
+// the menu bar. It keeps no copy of the save
 // state: Open fills the panels from the file, Save reads them back.
-class Form2 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Asks the user which file to open; empty when the user cancels.
     using PathAsker = std::function<std::optional<QString>(QWidget *parent)>;
 
-    explicit Form2(savestate::SaveState::Opener opener = savestate::openFileForEditing, QWidget *parent = nullptr);
-    ~Form2() override;
+    explicit MainWindow(savestate::SaveState::Opener opener = savestate::openFileForEditing, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Replaces the open-file dialog (tests answer it themselves).
     void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
@@ -60,23 +59,23 @@ public:
     // file now at the path, as it is now), reload the file or cancel.
     WriteCheck readyToWrite();
     // The question's texts, by what became of the file, and its buttons.
-    static const QString kChangedQuestion;
-    static const QString kReplacedQuestion;
-    static const QString kGoneQuestion;
-    static const QString kWriteAnyway;
-    static const QString kReload;
+    static QString changedQuestion();
+    static QString replacedQuestion();
+    static QString goneQuestion();
+    static QString writeAnywayText();
+    static QString reloadText();
 
     // The handlers, named after their control and event.
-    void OpenSS();
-    void Save_Click();
-    void MaxGPCMD_Click();
-    void MaxStepsCMD_Click();
-    void ExpMAX_Click(int k);
-    void MagicE_Click(int k);
-    void mnuExit_Click();
-    void muAbout_Click();
-    void mnuInfo_Click();
-    void EnableFeatures();
+    void openFile();
+    void save();
+    void writeMaxGold();
+    void writeMaxSteps();
+    void writeMaxExperience(int k);
+    void openMagicEditor(int k);
+    void exitProgram();
+    void showAbout();
+    void showInfo();
+    void enableCommands();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -85,33 +84,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct CharacterPanel {
-        QGroupBox *frame = nullptr;
-        QComboBox *classList = nullptr;
-        std::array<QLineEdit *, savestate::kStatCount> fields{};  // indexed by StatField
-        QPushButton *expMax = nullptr;
-        QPushButton *magicEditor = nullptr;
-        QRadioButton *option = nullptr;  // its button in the hidden selected-character group
-        // The class code the last load found, until the user picks a class.
-        std::optional<std::uint8_t> storedClassCode;
-
-        // cppcheck misreads the array's element type as an integer here.
-        // cppcheck-suppress CastIntegerToAddressAtReturn
-        QLineEdit *field(savestate::StatField stat) const { return fields[static_cast<std::size_t>(stat)]; }
-    };
-
     void buildMenus();
-    void buildPanel(int n, QWidget *client);
     void buildCommandRow(QWidget *client);
     void buildSelectedCharacterGroup(QWidget *client);
     void setTabOrder();
-    void Form_Load();
-    void Form_Unload();
+    void endProgram();
 
-    CharacterPanel &panel(int n) { return m_panels[static_cast<std::size_t>(n - 1)]; }
-    void showPanel(int n, const savestate::PanelValues &values);
-    savestate::PanelValues panelValues(int n) const;
-    void classPicked(int n);
+    CharacterPanel &panel(int n) const { return *m_panels[static_cast<std::size_t>(n - 1)]; }
     // Shows a command's failure, with the focus on the field it names.
     void reportFailure(const savestate::Error &error);
     // Runs a command that writes, asking readyToWrite() when the file changed
@@ -121,7 +100,9 @@ private:
 
     savestate::SaveState m_state;
     PathAsker m_askPath = [](QWidget *parent) { return askWithFileDialog(parent); };
-    std::array<CharacterPanel, savestate::kCharacterCount> m_panels;
+    std::array<CharacterPanel *, savestate::kCharacterCount> m_panels{};
+    // Each character's button in the hidden selected-character group.
+    std::array<QRadioButton *, savestate::kCharacterCount> m_options{};
     QPushButton *m_save = nullptr;
     QPushButton *m_open = nullptr;
     QPushButton *m_maxGp = nullptr;

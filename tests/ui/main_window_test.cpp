@@ -30,7 +30,7 @@
 #include "hand_layout.h"
 #include "modal_boxes.h"
 #include "window_harness.h"
-#include "ui/form2.h"
+#include "ui/main_window.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 
@@ -80,7 +80,7 @@ struct Harness : MainWindowHarness {
     }
 };
 
-// Every control EnableFeatures unlocks, in its order.
+// Every control enableCommands unlocks, in its order.
 QStringList unlockedNames()
 {
     QStringList names;
@@ -111,7 +111,7 @@ void expectConfirmation(const std::vector<BoxSeen> &seen, const QString &text)
 {
     QCOMPARE(seen.size(), std::size_t(1));
     QCOMPARE(seen[0].text, text);
-    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].icon, QMessageBox::Information);
     QCOMPARE(seen[0].buttons.size(), 1);
 }
@@ -119,7 +119,7 @@ void expectConfirmation(const std::vector<BoxSeen> &seen, const QString &text)
 void expectWarning(const std::vector<BoxSeen> &seen, const QStringList &words)
 {
     QCOMPARE(seen.size(), std::size_t(1));
-    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].icon, QMessageBox::Warning);
     for (const QString &word : words)
         QVERIFY2(seen[0].text.contains(word), qPrintable(seen[0].text + " lacks " + word));
@@ -127,7 +127,7 @@ void expectWarning(const std::vector<BoxSeen> &seen, const QStringList &words)
 
 } // namespace
 
-class Form2Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startState();
@@ -154,7 +154,7 @@ private slots:
     void dropAnythingElseIsRefused();
 };
 
-void Form2Test::startState()
+void MainWindowTest::startState()
 {
     Harness h;
     QCOMPARE(h.window.windowTitle(), QStringLiteral("Velmora WSC Save State Editor"));
@@ -198,7 +198,7 @@ void Form2Test::startState()
     QCOMPARE(h.bytes(), partyImage());
 }
 
-void Form2Test::geometry_data()
+void MainWindowTest::geometry_data()
 {
     // Pixels in the client area at 96 dots per inch, worked out by hand
     // from the twips of the window's design.
@@ -220,7 +220,7 @@ void Form2Test::geometry_data()
     QTest::newRow("C3") << "C3" << QRect(224, 326, 77, 13);
 }
 
-void Form2Test::geometry()
+void MainWindowTest::geometry()
 {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
@@ -231,7 +231,7 @@ void Form2Test::geometry()
     QCOMPARE(QRect(topLeft, w->size()), pixels);
 }
 
-void Form2Test::openFillsThePanelsAndUnlocks()
+void MainWindowTest::openFillsThePanelsAndUnlocks()
 {
     Harness h;
     QCOMPARE(h.open().size(), std::size_t(0));
@@ -282,7 +282,7 @@ void Form2Test::openFillsThePanelsAndUnlocks()
     QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("255"));
 }
 
-void Form2Test::editAndSave()
+void MainWindowTest::editAndSave()
 {
     Harness h;
     h.open();
@@ -314,7 +314,7 @@ void Form2Test::editAndSave()
     QCOMPARE(h.bytes(), expected);
 }
 
-void Form2Test::maximums_data()
+void MainWindowTest::maximums_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("confirmation");
@@ -329,7 +329,7 @@ void Form2Test::maximums_data()
     QTest::newRow("experience 4") << "C4ExpMAX" << experience << 0xCA1 << QByteArray("\xFF\xFF\xFF", 3);
 }
 
-void Form2Test::maximums()
+void MainWindowTest::maximums()
 {
     QFETCH(QString, button);
     QFETCH(QString, confirmation);
@@ -350,7 +350,7 @@ void Form2Test::maximums()
     QCOMPARE(h.field(1, "HPTXT")->text(), QStringLiteral("-1000"));
 }
 
-void Form2Test::outOfRangeWritesNothingAndFocusesTheField()
+void MainWindowTest::outOfRangeWritesNothingAndFocusesTheField()
 {
     Harness h;
     h.open();
@@ -366,7 +366,7 @@ void Form2Test::outOfRangeWritesNothingAndFocusesTheField()
     QCOMPARE(h.field(3, "StrTXT")->selectedText(), QStringLiteral("-1"));
 }
 
-void Form2Test::failedOpenSaysWhyAndWritesStayRefused()
+void MainWindowTest::failedOpenSaysWhyAndWritesStayRefused()
 {
     Harness h;
     h.open();
@@ -384,7 +384,7 @@ void Form2Test::failedOpenSaysWhyAndWritesStayRefused()
     QCOMPARE(h.bytes(), partyImage());
 }
 
-void Form2Test::failedWriteSaysWhyAndChangesNothing()
+void MainWindowTest::failedWriteSaysWhyAndChangesNothing()
 {
     for (const char *button : {"Save", "MaxGPCMD", "C4ExpMAX"}) {
         auto faults = std::make_shared<Faults>();
@@ -397,7 +397,7 @@ void Form2Test::failedWriteSaysWhyAndChangesNothing()
     }
 }
 
-void Form2Test::cancelChangesNothing()
+void MainWindowTest::cancelChangesNothing()
 {
     Harness h;
     h.answer.reset();
@@ -414,7 +414,7 @@ void Form2Test::cancelChangesNothing()
     QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("9"));  // not read again
 }
 
-void Form2Test::unknownClassCodeSurvivesUnlessPicked()
+void MainWindowTest::unknownClassCodeSurvivesUnlessPicked()
 {
     Harness h;
     h.open();
@@ -431,7 +431,7 @@ void Form2Test::unknownClassCodeSurvivesUnlessPicked()
     QCOMPARE(h.bytes()[recordOffset(3)], std::uint8_t{0});
 }
 
-void Form2Test::shortcutsInsideATextField_data()
+void MainWindowTest::shortcutsInsideATextField_data()
 {
     QTest::addColumn<QKeySequence>("chord");
     QTest::addColumn<QString>("outcome");
@@ -440,7 +440,7 @@ void Form2Test::shortcutsInsideATextField_data()
     QTest::newRow("Ctrl+X exits") << QKeySequence(Qt::CTRL | Qt::Key_X) << "closed";
 }
 
-void Form2Test::shortcutsInsideATextField()
+void MainWindowTest::shortcutsInsideATextField()
 {
     QFETCH(QKeySequence, chord);
     QFETCH(QString, outcome);
@@ -471,7 +471,7 @@ void Form2Test::shortcutsInsideATextField()
     }
 }
 
-void Form2Test::typingLimits_data()
+void MainWindowTest::typingLimits_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("before");  // text put there by a load
@@ -487,14 +487,14 @@ void Form2Test::typingLimits_data()
     QTest::newRow("loaded -1000 takes no paste") << "C1HPTXT" << "-1000" << "paste:7" << "-1000";
 }
 
-void Form2Test::typingLimits()
+void MainWindowTest::typingLimits()
 {
     QFETCH(QString, field);
     QFETCH(QString, before);
     QFETCH(QString, typed);
     QFETCH(QString, after);
     Harness h;
-    h.window.EnableFeatures();
+    h.window.enableCommands();
     auto *edit = h.find<QLineEdit>(field);
     if (!before.isEmpty()) {
         h.answer = QString::fromStdString(h.path);
@@ -517,7 +517,7 @@ void Form2Test::typingLimits()
     QCOMPARE(edit->text(), after);
 }
 
-void Form2Test::closingEndsWithoutAQuestion()
+void MainWindowTest::closingEndsWithoutAQuestion()
 {
     Harness h;
     h.open();
@@ -529,7 +529,7 @@ void Form2Test::closingEndsWithoutAQuestion()
     QCOMPARE(h.bytes(), partyImage());
 }
 
-void Form2Test::openFileDialog()
+void MainWindowTest::openFileDialog()
 {
     TempDir dir;
     const QString path = QString::fromStdString(dir.file("state"));  // a name without a dot
@@ -539,7 +539,7 @@ void Form2Test::openFileDialog()
     QStringList listed;
     ModalBoxes boxes;
     std::optional<QString> chosen;
-    boxes.run([&] { chosen = ui::Form2::askWithFileDialog(nullptr, false); },
+    boxes.run([&] { chosen = ui::MainWindow::askWithFileDialog(nullptr, false); },
               [&](QWidget *box) {
                   auto *dialog = qobject_cast<QFileDialog *>(box);
                   QVERIFY(dialog);
@@ -561,11 +561,11 @@ void Form2Test::openFileDialog()
     QCOMPARE(chosen.value_or(QStringLiteral("(none)")), path);
 
     // Cancelling gives no path.
-    boxes.run([&] { chosen = ui::Form2::askWithFileDialog(nullptr, false); });
+    boxes.run([&] { chosen = ui::MainWindow::askWithFileDialog(nullptr, false); });
     QVERIFY(!chosen);
 }
 
-void Form2Test::changedFileGuard_data()
+void MainWindowTest::changedFileGuard_data()
 {
     QTest::addColumn<QString>("change");  // what another program did meanwhile
     QTest::addColumn<QString>("answer");
@@ -579,7 +579,7 @@ void Form2Test::changedFileGuard_data()
     QTest::newRow("deleted, reload") << "deleted" << "reload";
 }
 
-void Form2Test::changedFileGuard()
+void MainWindowTest::changedFileGuard()
 {
     QFETCH(QString, change);
     QFETCH(QString, answer);
@@ -607,8 +607,8 @@ void Form2Test::changedFileGuard()
             QCOMPARE(::rename(written.c_str(), h.path.c_str()), 0);
     }
 
-    const QString button = answer == "write" ? ui::Form2::kWriteAnyway
-                           : answer == "reload" ? ui::Form2::kReload
+    const QString button = answer == "write" ? ui::MainWindow::writeAnywayText()
+                           : answer == "reload" ? ui::MainWindow::reloadText()
                                                 : QStringLiteral("Cancel");
     const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
                                   [&button](QWidget *box) {
@@ -625,10 +625,10 @@ void Form2Test::changedFileGuard()
     QVERIFY(!h.boxes.timedOut());
     QVERIFY(!seen.empty());
     // The question says what became of the file: written, or another file at its path, or none.
-    QCOMPARE(seen[0].text, change == "replaced"  ? ui::Form2::kReplacedQuestion
-                           : change == "deleted" ? ui::Form2::kGoneQuestion
-                                                 : ui::Form2::kChangedQuestion);
-    QCOMPARE(seen[0].title, ui::kAppTitle);
+    QCOMPARE(seen[0].text, change == "replaced"  ? ui::MainWindow::replacedQuestion()
+                           : change == "deleted" ? ui::MainWindow::goneQuestion()
+                                                 : ui::MainWindow::changedQuestion());
+    QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].buttons.size(), 3);
 
     if (change == "deleted") {
@@ -672,7 +672,7 @@ void sendDrop(QWidget *target, QMimeData *data, bool *entered)
 
 } // namespace
 
-void Form2Test::dropOneFileOpensIt()
+void MainWindowTest::dropOneFileOpensIt()
 {
     Harness h;
     QMimeData data;
@@ -695,7 +695,7 @@ void Form2Test::dropOneFileOpensIt()
                   {QString::fromStdString(failing.path), QStringLiteral("Permission denied")});
 }
 
-void Form2Test::dropAnythingElseIsRefused()
+void MainWindowTest::dropAnythingElseIsRefused()
 {
     Harness h;
     h.open();
@@ -730,8 +730,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
-    Form2Test test;
+    MainWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "form2_test.moc"
+#include "main_window_test.moc"

@@ -22,7 +22,7 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     // OK: closes the window.
-    void cmdOK_Click();
+    void okClicked();
 
 protected:
     struct Frame {
@@ -48,14 +48,14 @@ private:
 
 // The About window: title, version, description with thanks to the beta
 // testers, the makers' credit and a disclaimer. Esc does not close it.
-class frmAbout : public HelpWindow {
+class AboutWindow : public HelpWindow {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
 private:
     // Sets lblDescription and lblVersion.
-    void Form_Load();
+    void fillTexts();
 
     QLabel *m_version = nullptr;
     QLabel *m_description = nullptr;
@@ -63,14 +63,14 @@ private:
 
 // The Info window: a hint about the maximum-experience command and how to
 // carry an edited save state over to WSCamp. Esc closes it, like OK.
-class frmAbout1 : public HelpWindow {
+class InfoWindow : public HelpWindow {
     Q_OBJECT
 public:
-    explicit frmAbout1(QWidget *parent = nullptr);
+    explicit InfoWindow(QWidget *parent = nullptr);
 
 private:
     // Sets lblInfo.
-    void Form_Load();
+    void fillTexts();
 
     QLabel *m_info = nullptr;
 };

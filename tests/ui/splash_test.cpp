@@ -9,8 +9,8 @@
 #include <QtTest>
 
 // Project
-#include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/splash.h"
+#include "ui/main_window.h"
 #include "ui/look.h"
 
 namespace {
@@ -30,7 +30,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<ui::Form2 *>(watched)) {
+        if (event->type() == QEvent::Show && qobject_cast<ui::MainWindow *>(watched)) {
             ++count;
             splashVisibleAtShow = splashVisibleAtShow || m_splash.isVisible();
             msAfterStart = sinceStart.elapsed();
@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-class Form1Test : public QObject {
+class SplashTest : public QObject {
     Q_OBJECT
 private slots:
     void timeOutReadsTheClock_data();
@@ -54,7 +54,7 @@ private slots:
     void startUpRunsOnce();
 };
 
-void Form1Test::timeOutReadsTheClock_data()
+void SplashTest::timeOutReadsTheClock_data()
 {
     QTest::addColumn<double>("howLong");
     QTest::addColumn<double>("step");      // how far the clock moves between readings
@@ -67,13 +67,13 @@ void Form1Test::timeOutReadsTheClock_data()
     QTest::newRow("1 second, clock overshoots") << 1.0 << 0.4 << 4 << 2;
 }
 
-void Form1Test::timeOutReadsTheClock()
+void SplashTest::timeOutReadsTheClock()
 {
     QFETCH(double, howLong);
     QFETCH(double, step);
     QFETCH(int, readings);
     QFETCH(int, eventRounds);
-    ui::Form1 splash;
+    ui::Splash splash;
     splash.timer()->stop();
     // A clock far from zero, so nothing depends on where it starts.
     double now = 86399.5;
@@ -82,14 +82,14 @@ void Form1Test::timeOutReadsTheClock()
     splash.setClock([&] { return now += read++ == 0 ? 0.0 : step; });
     splash.setEventPump([&] { ++rounds; });
 
-    splash.TimeOut(howLong);
+    splash.waitFor(howLong);
     QCOMPARE(read, readings);
     QCOMPARE(rounds, eventRounds);
 }
 
-void Form1Test::timeOutHandlesEventsOnlyWhileWaiting()
+void SplashTest::timeOutHandlesEventsOnlyWhileWaiting()
 {
-    ui::Form1 splash;
+    ui::Splash splash;
     splash.timer()->stop();
     bool handled = false;
     QTimer pending;  // an event waiting to be handled
@@ -97,21 +97,21 @@ void Form1Test::timeOutHandlesEventsOnlyWhileWaiting()
     connect(&pending, &QTimer::timeout, this, [&] { handled = true; });
     pending.start(0);
 
-    splash.TimeOut(0);
-    splash.TimeOut(-0.5);
+    splash.waitFor(0);
+    splash.waitFor(-0.5);
     QVERIFY(!handled);
 
     // With the program's own clock: no earlier than a second, measured here.
     QElapsedTimer measured;
     measured.start();
-    splash.TimeOut(1);
+    splash.waitFor(1);
     QVERIFY(measured.elapsed() >= 1000);
     QVERIFY(handled);
 }
 
-void Form1Test::window()
+void SplashTest::window()
 {
-    ui::Form1 splash;
+    ui::Splash splash;
     splash.timer()->stop();
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
@@ -129,9 +129,9 @@ void Form1Test::window()
     QCOMPARE(shown, art.copy(0, 0, 208, 152));
 }
 
-void Form1Test::startUpRunsOnce()
+void SplashTest::startUpRunsOnce()
 {
-    auto splash = std::make_unique<ui::Form1>();
+    auto splash = std::make_unique<ui::Splash>();
     MainWindowShows shows(*splash);
     shows.sinceStart.start();
     QSignalSpy ticks(splash->timer(), &QTimer::timeout);
@@ -150,8 +150,8 @@ void Form1Test::startUpRunsOnce()
     const int ticksSoFar = int(ticks.count());
     QTest::qWait(50);
     QCOMPARE(int(ticks.count()), ticksSoFar);
-    ui::Form2 *main = splash->mainWindow();
-    splash->Timer1_Timer();
+    ui::MainWindow *main = splash->mainWindow();
+    splash->startUp();
     QCOMPARE(shows.count, 1);
     QCOMPARE(splash->mainWindow(), main);
     QVERIFY(!splash->isVisible());
@@ -161,8 +161,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
-    Form1Test test;
+    SplashTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "form1_test.moc"
+#include "splash_test.moc"

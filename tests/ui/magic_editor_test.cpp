@@ -26,8 +26,8 @@
 #include "modal_boxes.h"
 #include "window_harness.h"
 #include "savestate/spells.h"
-#include "ui/form2.h"
-#include "ui/form4.h"
+#include "ui/main_window.h"
+#include "ui/magic_editor.h"
 #include "ui/look.h"
 #include "ui/typing_limit.h"
 
@@ -50,7 +50,7 @@ QStringList rampTexts(std::size_t offset)
     return texts;
 }
 
-QStringList fieldTexts(const ui::Form4 &form)
+QStringList fieldTexts(const ui::MagicEditor &form)
 {
     QStringList texts;
     for (int i = 0; i < savestate::kSpellChargeCount; ++i)
@@ -58,12 +58,12 @@ QStringList fieldTexts(const ui::Form4 &form)
     return texts;
 }
 
-QLineEdit *fieldNamed(const ui::Form4 &form, const QString &name) { return form.findChild<QLineEdit *>(name); }
+QLineEdit *fieldNamed(const ui::MagicEditor &form, const QString &name) { return form.findChild<QLineEdit *>(name); }
 
 
 } // namespace
 
-class Form4Test : public QObject {
+class MagicEditorTest : public QObject {
     Q_OBJECT
 private slots:
     void windowAndFocusOrder();
@@ -82,10 +82,10 @@ private slots:
     void aChangedFileIsAskedAboutFromTheMainWindow();
 };
 
-void Form4Test::windowAndFocusOrder()
+void MagicEditorTest::windowAndFocusOrder()
 {
     OpenedFile file;
-    ui::Form4 form(file.state(), 3);
+    ui::MagicEditor form(file.state(), 3);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
@@ -117,11 +117,11 @@ void Form4Test::windowAndFocusOrder()
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral(" / "));
 }
 
-void Form4Test::openedFromTheMainWindowWritesOnlyThatCharacter()
+void MagicEditorTest::openedFromTheMainWindowWritesOnlyThatCharacter()
 {
     MainWindowHarness main;
     main.openDirectly();
-    ui::Form2 &window = main.window;
+    ui::MainWindow &window = main.window;
     const std::string &path = main.path;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Whichever character was selected before, the button's own is written.
@@ -129,9 +129,9 @@ void Form4Test::openedFromTheMainWindowWritesOnlyThatCharacter()
 
     QStringList shown;
     ModalBoxes boxes;
-    auto seen = boxes.run([&] { window.MagicE_Click(2); },
+    auto seen = boxes.run([&] { window.openMagicEditor(2); },
                           [&](QWidget *box) {
-                              auto *form = qobject_cast<ui::Form4 *>(box);
+                              auto *form = qobject_cast<ui::MagicEditor *>(box);
                               if (!form)
                                   return pressDefault(box);
                               shown = fieldTexts(*form);
@@ -151,9 +151,9 @@ void Form4Test::openedFromTheMainWindowWritesOnlyThatCharacter()
     VERIFY_FILE(path, expected);
 
     // Opened again, it shows what is stored now; the close box writes nothing.
-    seen = boxes.run([&] { window.MagicE_Click(2); },
+    seen = boxes.run([&] { window.openMagicEditor(2); },
                      [&](QWidget *box) {
-                         auto *form = qobject_cast<ui::Form4 *>(box);
+                         auto *form = qobject_cast<ui::MagicEditor *>(box);
                          if (!form)
                              return pressDefault(box);
                          shown = fieldTexts(*form);
@@ -168,7 +168,7 @@ void Form4Test::openedFromTheMainWindowWritesOnlyThatCharacter()
     VERIFY_FILE(path, expected);
 }
 
-void Form4Test::saveKeys_data()
+void MagicEditorTest::saveKeys_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
@@ -181,13 +181,13 @@ void Form4Test::saveKeys_data()
     QTest::newRow("Alt+S in Lv6b") << "Lv6b" << int(Qt::Key_S) << int(Qt::AltModifier);
 }
 
-void Form4Test::saveKeys()
+void MagicEditorTest::saveKeys()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     OpenedFile file;
-    ui::Form4 form(file.state(), 3);
+    ui::MagicEditor form(file.state(), 3);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     typeInto(form.field(0), QStringLiteral("5"));
@@ -215,18 +215,18 @@ void Form4Test::saveKeys()
     QCOMPARE(emptied->text(), QStringLiteral("0"));
 }
 
-void Form4Test::keysThatDoNotSave_data()
+void MagicEditorTest::keysThatDoNotSave_data()
 {
     QTest::addColumn<bool>("closeBox");  // otherwise Esc
     QTest::newRow("Esc does nothing") << false;
     QTest::newRow("the close box discards") << true;
 }
 
-void Form4Test::keysThatDoNotSave()
+void MagicEditorTest::keysThatDoNotSave()
 {
     QFETCH(bool, closeBox);
     OpenedFile file;
-    ui::Form4 form(file.state(), 3);
+    ui::MagicEditor form(file.state(), 3);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     typeInto(form.field(spellIndex(2, false)), QStringLiteral("4"));
@@ -245,7 +245,7 @@ void Form4Test::keysThatDoNotSave()
     VERIFY_FILE(file.path(), ramp());
 }
 
-void Form4Test::oneCharacterPerField_data()
+void MagicEditorTest::oneCharacterPerField_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("selected");  // whether the field's text is selected first
@@ -261,7 +261,7 @@ void Form4Test::oneCharacterPerField_data()
     QTest::newRow("pasted over a selected 129") << "129" << true << true << "45" << "4";
 }
 
-void Form4Test::oneCharacterPerField()
+void MagicEditorTest::oneCharacterPerField()
 {
     QFETCH(QString, before);
     QFETCH(bool, selected);
@@ -269,7 +269,7 @@ void Form4Test::oneCharacterPerField()
     QFETCH(QString, input);
     QFETCH(QString, after);
     OpenedFile file;
-    ui::Form4 form(file.state(), 2);
+    ui::MagicEditor form(file.state(), 2);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QLineEdit *field = form.field(spellIndex(6, true));
@@ -288,7 +288,7 @@ void Form4Test::oneCharacterPerField()
     QCOMPARE(field->text(), after);
 }
 
-void Form4Test::failedSaveKeepsTheWindowOpen_data()
+void MagicEditorTest::failedSaveKeepsTheWindowOpen_data()
 {
     QTest::addColumn<int>("fileSize");  // 0: no save state open
     QTest::addColumn<int>("failingWrite");
@@ -301,7 +301,7 @@ void Form4Test::failedSaveKeepsTheWindowOpen_data()
     QTest::newRow("no save state is open") << 0 << 0 << false << "No save state is open.";
 }
 
-void Form4Test::failedSaveKeepsTheWindowOpen()
+void MagicEditorTest::failedSaveKeepsTheWindowOpen()
 {
     QFETCH(int, fileSize);
     QFETCH(int, failingWrite);
@@ -315,7 +315,7 @@ void Form4Test::failedSaveKeepsTheWindowOpen()
     savestate::SaveState closed;
     if (fileSize > 0)
         file.emplace(before, faultyOpener(faults));
-    ui::Form4 form(file ? file->state() : closed, 2);
+    ui::MagicEditor form(file ? file->state() : closed, 2);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QStringList typed = fieldTexts(form);
@@ -339,12 +339,12 @@ void Form4Test::failedSaveKeepsTheWindowOpen()
         VERIFY_FILE(file->path(), before);
 }
 
-void Form4Test::unreadableValuesKeepTheWindowShut()
+void MagicEditorTest::unreadableValuesKeepTheWindowShut()
 {
     auto faults = std::make_shared<Faults>();
     OpenedFile file(ramp(), faultyOpener(faults));
     faults->failReads = true;
-    ui::Form4 form(file.state(), 1);
+    ui::MagicEditor form(file.state(), 1);
 
     int result = -1;
     ModalBoxes boxes;
@@ -356,7 +356,7 @@ void Form4Test::unreadableValuesKeepTheWindowShut()
     VERIFY_FILE(file.path(), ramp());
 }
 
-void Form4Test::theCheckBeforeWriting_data()
+void MagicEditorTest::theCheckBeforeWriting_data()
 {
     QTest::addColumn<int>("decision");
     QTest::newRow("proceed") << int(ui::WriteCheck::Proceed);
@@ -364,11 +364,11 @@ void Form4Test::theCheckBeforeWriting_data()
     QTest::newRow("cancelled") << int(ui::WriteCheck::Cancelled);
 }
 
-void Form4Test::theCheckBeforeWriting()
+void MagicEditorTest::theCheckBeforeWriting()
 {
     QFETCH(int, decision);
     OpenedFile file;
-    ui::Form4 form(file.state(), 2);
+    ui::MagicEditor form(file.state(), 2);
     form.show();
     // Meanwhile another program wrote the block anew (the check decides what
     // becomes of it).
@@ -385,7 +385,7 @@ void Form4Test::theCheckBeforeWriting()
     });
     typeInto(form.field(spellIndex(4, true)), QStringLiteral("8"));
     ModalBoxes boxes;
-    QCOMPARE(boxes.run([&] { form.Command1_Click(); }).size(), std::size_t(0));
+    QCOMPARE(boxes.run([&] { form.saveCharges(); }).size(), std::size_t(0));
     QCOMPARE(checks, 1);
 
     if (ui::WriteCheck(decision) == ui::WriteCheck::Proceed) {
@@ -403,11 +403,11 @@ void Form4Test::theCheckBeforeWriting()
         QCOMPARE(form.field(spellIndex(4, true))->text(), QStringLiteral("8"));
 }
 
-void Form4Test::aChangedFileIsAskedAboutFromTheMainWindow()
+void MagicEditorTest::aChangedFileIsAskedAboutFromTheMainWindow()
 {
     MainWindowHarness main;
     main.openDirectly();
-    ui::Form2 &window = main.window;
+    ui::MainWindow &window = main.window;
     const std::string &path = main.path;
 
     // The emulator saves a new state into the file while the editor is open.
@@ -420,17 +420,17 @@ void Form4Test::aChangedFileIsAskedAboutFromTheMainWindow()
     ModalBoxes boxes;
     QTimer pressSave;  // Save opens the question, so it is pressed after the answer returns
     pressSave.setSingleShot(true);
-    const auto seen = boxes.run([&] { window.MagicE_Click(3); },
+    const auto seen = boxes.run([&] { window.openMagicEditor(3); },
                                 [&pressSave](QWidget *box) {
-                                    if (auto *editor = qobject_cast<ui::Form4 *>(box)) {
+                                    if (auto *editor = qobject_cast<ui::MagicEditor *>(box)) {
                                         editor->field(0)->setText(QStringLiteral("6"));
-                                        QObject::connect(&pressSave, &QTimer::timeout, editor, &ui::Form4::Command1_Click);
+                                        QObject::connect(&pressSave, &QTimer::timeout, editor, &ui::MagicEditor::saveCharges);
                                         pressSave.start(0);
                                         return;
                                     }
                                     if (box->objectName() == QStringLiteral("changedFileBox")) {
                                         for (QAbstractButton *b : qobject_cast<QMessageBox *>(box)->buttons()) {
-                                            if (b->text() == ui::Form2::kWriteAnyway)
+                                            if (b->text() == ui::MainWindow::writeAnywayText())
                                                 b->click();
                                         }
                                         return;
@@ -439,7 +439,7 @@ void Form4Test::aChangedFileIsAskedAboutFromTheMainWindow()
                                 });
     QVERIFY(!boxes.timedOut());
     QCOMPARE(seen.size(), std::size_t(2));
-    QCOMPARE(seen[1].text, ui::Form2::kChangedQuestion);
+    QCOMPARE(seen[1].text, ui::MainWindow::changedQuestion());
     patch(newer, kBlock3, {6});
     VERIFY_FILE(path, newer);
 }
@@ -448,8 +448,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
-    Form4Test test;
+    MagicEditorTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "form4_test.moc"
+#include "magic_editor_test.moc"
