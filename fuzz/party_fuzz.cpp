@@ -120,11 +120,11 @@ void checkSave(SaveState &state, const std::shared_ptr<MemoryDisk> &disk, const 
     const Status saved = saveParty(state, party);
 
     if (expected.badField) {
-        check(!saved && saved.error().kind == ErrorKind::OutOfRange, "a text out of range is refused");
+        check(!saved && saved.error().kind() == ErrorKind::OutOfRange, "a text out of range is refused");
         check(saved.error().field == expected.badField, "the refusal names the first field out of range");
         check(disk->bytes == before, "a refused save changes nothing");
     } else if (before.size() < kLeastSize) {
-        check(!saved && saved.error().kind == ErrorKind::TooShort, "a file shorter than 3272 bytes is refused");
+        check(!saved && saved.error().kind() == ErrorKind::TooShort, "a file shorter than 3272 bytes is refused");
         check(disk->bytes == before, "a refused save changes nothing");
     } else {
         check(saved.ok(), "a save of texts in range into a long enough file succeeds");

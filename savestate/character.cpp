@@ -22,13 +22,11 @@ constexpr std::uint32_t kPanelSpan = panelSpan();
 
 Error outOfRange(int n, StatField stat, const std::string &text)
 {
-    const StatInfo &info = statInfo(stat);
-    const ValueRange range = rangeOf(info.field.encoding);
-    return Error{ErrorKind::OutOfRange,
-                 "Character " + std::to_string(n) + ", " + info.field.name + ": \"" + text +
-                     "\" is out of range. Enter a whole number from " + std::to_string(range.lowest) + " to " +
-                     std::to_string(range.highest) + ". Nothing was saved.",
-                 FieldRef{n, static_cast<int>(stat)}};
+    Error error{Cause::OutOfRange};
+    error.field = FieldRef{n, static_cast<int>(stat)};
+    error.text = text;
+    error.range = rangeOf(statInfo(stat).field.encoding);
+    return error;
 }
 
 } // namespace

@@ -71,8 +71,8 @@ Result<PanelValues> loadCharacter(const SaveState &state, int n);
 
 // The writes that save character n, in this order: HP to both HP fields,
 // class code, then the other values in kStats order. The
-// first text that does not fit its field gives an error naming character,
-// field, text and range, with the field in `Error::field`.
+// first text that does not fit its field gives an OutOfRange error with the
+// field (`Error::field`), the text and the range.
 Result<WriteList> characterWrites(int n, const PanelValues &panel);
 
 // Checks every field of all four characters before anything is written; the

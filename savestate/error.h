@@ -1,10 +1,19 @@
 #pragma once
 
+// What the core reports when a command cannot be done. The core says what
+// failed and with which facts (the file, the field, the system's error number,
+// the allowed range); it composes no sentences. The window words an Error in
+// the player's language (ui/error_text.h).
+
 // Std
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
+
+// Project
+#include "savestate/encoding.h"
 
 namespace savestate {
 
@@ -19,28 +28,147 @@ struct FieldRef {
     }
 };
 
+// What went wrong. Each cause names the members of Error it fills besides
+// `path`, which every cause but NoFileOpen and OutOfRange fills.
+enum class Cause {
+    NoFileOpen,  // a command that writes was given before a successful open
+
+    // The file could not be opened.
+    NoFileName,           // the path is empty
+    NotARegularFile,      // a folder, pipe, socket or device: `fileType`
+    SystemFileSystem,     // it lies on proc, sysfs and the like: `fileSystem`
+    LinkToNothing,        // a symbolic link whose target does not exist
+    SwappedWhileOpening,  // another file took the path's place during the open
+    OpenRefused,          // the system refused the open: `systemError`
+    OpenAgainRefused,     // the same, when the file is opened afresh before writing anyway
+
+    // The system refused a step on the open file: `systemError`. WriteRefused
+    // and FlushRefused fill `aftermath`, CheckRefused and SizeRefused do when
+    // they come after the write.
+    CheckRefused,     // looking at the path (stat)
+    SizeRefused,      // looking at the open file (fstat)
+    ReadRefused,
+    WriteRefused,
+    FlushRefused,     // making sure the disk holds the written bytes
+    PutBackRefused,   // putting the earlier bytes back after a failed write
+
+    TooShort,  // the file cannot hold every field the editor writes: `length`
+
+    // Another program acted since the editor last read or wrote the file;
+    // nothing was written.
+    DeletedSinceRead,
+    ReplacedSinceRead,  // the path leads to another file now
+    ChangedSinceRead,
+
+    // Another program acted while the command wrote: it wrote and flushed,
+    // but the save is not where the player expects it.
+    DeletedWhileSaving,
+    ReplacedWhileSaving,
+    CutShortWhileSaving,  // `length`: found now, and `wanted` as it was before
+    WrittenIntoWhileSaving,
+
+    // A typed text does not fit its field: `text`, `range`, and `field` for a
+    // character panel or `spellCharge` for the magic level editor.
+    OutOfRange,
+};
+
+// Coarse classes of causes, for callers that act on the class.
 enum class ErrorKind {
-    NoFileOpen,    // a command that writes was given before a successful open
-    CannotOpen,    // the system refused the file, or it is not a regular file
-    TooShort,      // the file is too short to hold every field the editor writes
-    ChangedOnDisk, // another program changed, replaced or deleted the file since the editor last
-                   // read or wrote it; nothing was written (SaveState::changeOnDisk() tells which)
-    ChangedWhileSaving,  // the command wrote and flushed, but the file was changed, cut short,
-                         // replaced or deleted meanwhile: the save is not where the player expects it
-    OutOfRange,    // a typed number does not fit its field
-    Io,            // a read, write or flush failed
+    NoFileOpen,
+    CannotOpen,          // the system refused the file, or it is not a regular file
+    TooShort,
+    ChangedOnDisk,       // nothing was written; the window asks what to do
+    ChangedWhileSaving,
+    OutOfRange,
+    Io,                  // a check, read, write or flush failed
 };
 
-// A failure the user can act on. `message` is complete and fit for a message
-// box: it names the file or the field and gives the reason.
+constexpr ErrorKind kindOf(Cause cause)
+{
+    switch (cause) {
+    case Cause::NoFileOpen:
+        return ErrorKind::NoFileOpen;
+    case Cause::NoFileName:
+    case Cause::NotARegularFile:
+    case Cause::SystemFileSystem:
+    case Cause::LinkToNothing:
+    case Cause::SwappedWhileOpening:
+    case Cause::OpenRefused:
+    case Cause::OpenAgainRefused:
+        return ErrorKind::CannotOpen;
+    case Cause::TooShort:
+        return ErrorKind::TooShort;
+    case Cause::DeletedSinceRead:
+    case Cause::ReplacedSinceRead:
+    case Cause::ChangedSinceRead:
+        return ErrorKind::ChangedOnDisk;
+    case Cause::DeletedWhileSaving:
+    case Cause::ReplacedWhileSaving:
+    case Cause::CutShortWhileSaving:
+    case Cause::WrittenIntoWhileSaving:
+        return ErrorKind::ChangedWhileSaving;
+    case Cause::OutOfRange:
+        return ErrorKind::OutOfRange;
+    case Cause::CheckRefused:
+    case Cause::SizeRefused:
+    case Cause::ReadRefused:
+    case Cause::WriteRefused:
+    case Cause::FlushRefused:
+    case Cause::PutBackRefused:
+        break;
+    }
+    return ErrorKind::Io;
+}
+
+// What a path that is not a regular file leads to.
+enum class FileType { Folder, Pipe, Socket, Device, Other };
+
+// What became of the file after a failed write, flush or later check.
+enum class Aftermath {
+    None,
+    NothingChanged,         // no byte of the file changed
+    EarlierBytesPutBack,    // bytes were written, and the earlier ones put back
+    PutBackRefused,         // putting them back failed too: `putBackError`
+    WrittenButUnchecked,    // written and flushed; whether the file holds it is unknown
+};
+
+// Lengths of the file in bytes. TooShort: the length `found` and the least
+// length `wanted`. CutShortWhileSaving: the length `found` after the save and
+// the length `wanted` before it.
+struct Lengths {
+    std::uint64_t found = 0;
+    std::uint64_t wanted = 0;
+};
+
+// A failure the user can act on.
 struct Error {
-    ErrorKind kind;
-    std::string message;
+    explicit Error(Cause why) : cause(why) {}
+
+    Cause cause;
+    std::string path;
+    int systemError = 0;  // errno
+    FileType fileType = FileType::Other;
+    std::string fileSystem;
+    Lengths length;
+    Aftermath aftermath = Aftermath::None;
+    int putBackError = 0;  // errno
     std::optional<FieldRef> field = std::nullopt;
+    std::optional<int> spellCharge = std::nullopt;  // 0 to 15, as SpellTexts are indexed
+    std::string text;
+    ValueRange range{0, 0};
+
+    ErrorKind kind() const { return kindOf(cause); }
 };
 
-// The system's text for an errno value.
-std::string systemReason(int errorNumber);
+// An error of the file at `path`; `systemError` is 0 where the system did not
+// refuse anything.
+inline Error fileError(Cause cause, std::string path, int systemError = 0)
+{
+    Error error{cause};
+    error.path = std::move(path);
+    error.systemError = systemError;
+    return error;
+}
 
 // Either a value or the Error that prevented it. Callers must look at it.
 template <typename T>

@@ -82,28 +82,24 @@ private:
     int m_fd;
 };
 
-const char *whatItIs(mode_t mode)
+FileType typeOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return FileType::Folder;
     if (S_ISFIFO(mode))
-        return "a pipe";
+        return FileType::Pipe;
     if (S_ISSOCK(mode))
-        return "a socket";
+        return FileType::Socket;
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a regular file";
+        return FileType::Device;
+    return FileType::Other;
 }
 
-Error cannotOpen(const std::string &path, const std::string &reason)
+Error notASaveState(const std::string &path, FileType type)
 {
-    return Error{ErrorKind::CannotOpen, "Could not open \"" + path + "\": " + reason + "."};
-}
-
-Error notASaveState(const std::string &path, const char *what)
-{
-    return Error{ErrorKind::CannotOpen,
-                 "Could not open \"" + path + "\": it is " + what + ", not a save-state file."};
+    Error error = fileError(Cause::NotARegularFile, path);
+    error.fileType = type;
+    return error;
 }
 
 // The kernel's own file systems, by the type statfs() reports (linux/magic.h).
@@ -151,7 +147,7 @@ int stampOfPath(const std::string &path, FileStamp &out)
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
 {
     if (path.empty())
-        return cannotOpen(path, "no file name was given");
+        return fileError(Cause::NoFileName, path);
 
     // O_NONBLOCK keeps the open from waiting should the path turn into a pipe
     // or a device after it was looked at; it is cleared again below.
@@ -162,16 +158,17 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
         // Opening is itself an act on a pipe or a device, so their kind is
         // told from the look alone.
         if (!S_ISREG(looked.st_mode))
-            return notASaveState(path, whatItIs(looked.st_mode));
+            return notASaveState(path, typeOf(looked.st_mode));
         if (const char *system = systemFileSystem(path)) {
-            return Error{ErrorKind::CannotOpen,
-                         "Could not open \"" + path + "\": it lies on " + system +
-                             ", a file system through which the system shows its own state and settings; it is not "
-                             "a save-state file."};
+            Error error = fileError(Cause::SystemFileSystem, path);
+            error.fileSystem = system;
+            return error;
         }
         fd = ::open(path.c_str(), kFlags);
-        if (fd < 0)
-            return cannotOpen(path, systemReason(errno));
+        if (fd < 0) {
+            const int error = errno;
+            return fileError(Cause::OpenRefused, path, error);
+        }
     } else if (errno == ENOENT) {
         // O_EXCL refuses to follow a symbolic link, so a link that leads
         // nowhere is reported instead of silently creating its target.
@@ -180,33 +177,34 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
             const int error = errno;
             struct stat link {};
             if (error == EEXIST && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-                return cannotOpen(path, "it is a symbolic link to a file that does not exist");
-            return cannotOpen(path, systemReason(error));
+                return fileError(Cause::LinkToNothing, path);
+            return fileError(Cause::OpenRefused, path, error);
         }
         if (::fstat(fd, &looked) != 0) {
             const int error = errno;
             ::close(fd);
-            return cannotOpen(path, systemReason(error));
+            return fileError(Cause::OpenRefused, path, error);
         }
     } else {
-        return cannotOpen(path, systemReason(errno));
+        const int error = errno;
+        return fileError(Cause::OpenRefused, path, error);
     }
 
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int error = errno;
         ::close(fd);
-        return cannotOpen(path, systemReason(error));
+        return fileError(Cause::OpenRefused, path, error);
     }
     if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return cannotOpen(path, "another file took its place while it was being opened; try again");
+        return fileError(Cause::SwappedWhileOpening, path);
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         const int error = errno;
         ::close(fd);
-        return cannotOpen(path, systemReason(error));
+        return fileError(Cause::OpenRefused, path, error);
     }
     return std::unique_ptr<FileAccess>(std::make_unique<PosixFileAccess>(fd));
 }

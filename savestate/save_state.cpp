@@ -57,7 +57,7 @@ Result<SaveState::Look> SaveState::look() const
                 now.change = DiskChange::Gone;
                 return now;
             }
-            return ioError("Could not check", error);
+            return fileError(Cause::CheckRefused, m_path, error);
         }
         now.size = atPath.size;
         now.stamp = atPath;
@@ -69,7 +69,7 @@ Result<SaveState::Look> SaveState::look() const
     }
     const FileStatus status = m_file->status();
     if (status.error != 0)
-        return ioError("Could not find the size of", status.error);
+        return fileError(Cause::SizeRefused, m_path, status.error);
     now.size = status.size;
     if (!status.named)
         now.change = DiskChange::Gone;
@@ -80,7 +80,7 @@ Status SaveState::readInto(Position first, std::vector<std::uint8_t> &bytes) con
 {
     const IoResult read = m_file->readAt(first.offset(), bytes.data(), bytes.size());
     if (read.error != 0)
-        return ioError("Could not read", read.error);
+        return fileError(Cause::ReadRefused, m_path, read.error);
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(read.count), bytes.end(), std::uint8_t{0});
     return {};
 }
@@ -119,36 +119,43 @@ Status SaveState::reopen()
     const std::string again = m_path;
     FileStamp now;
     if (const int error = stampOfPath(again, now); error != 0)
-        return Error{ErrorKind::CannotOpen, "Could not open \"" + again + "\" again: " + systemReason(error) + "."};
+        return fileError(Cause::OpenAgainRefused, again, error);
     return open(again);
-}
-
-Error SaveState::ioError(const std::string &what, int error) const
-{
-    return Error{ErrorKind::Io, what + " \"" + m_path + "\": " + systemReason(error) + "."};
 }
 
 Error SaveState::changedError(DiskChange change) const
 {
-    const std::string quoted = "\"" + m_path + "\"";
     switch (change) {
     case DiskChange::Gone:
-        return Error{ErrorKind::ChangedOnDisk, quoted + " was deleted since the editor opened it. Nothing was written."};
+        return fileError(Cause::DeletedSinceRead, m_path);
     case DiskChange::Replaced:
-        return Error{ErrorKind::ChangedOnDisk,
-                     quoted + " now leads to a different file than the one the editor opened: it was replaced, or "
-                              "saved anew under this name. Nothing was written."};
+        return fileError(Cause::ReplacedSinceRead, m_path);
     case DiskChange::Modified:
     case DiskChange::None:
         break;
     }
-    return Error{ErrorKind::ChangedOnDisk,
-                 quoted + " was changed by another program since the editor last read it. Nothing was written."};
+    return fileError(Cause::ChangedSinceRead, m_path);
+}
+
+// What became of the file after a failed write or flush: `fine` when the
+// earlier bytes are back (or were never touched), else why they are not.
+static void settle(Error &error, const Status &restored, Aftermath fine)
+{
+    error.aftermath = restored ? fine : Aftermath::PutBackRefused;
+    if (!restored)
+        error.putBackError = restored.error().systemError;
+}
+
+// A check after a good write and flush that could not be made.
+static Error unchecked(Error error)
+{
+    error.aftermath = Aftermath::WrittenButUnchecked;
+    return error;
 }
 
 static Error noFileOpen()
 {
-    return Error{ErrorKind::NoFileOpen, "No save state is open. Use Open to choose one first."};
+    return Error{Cause::NoFileOpen};
 }
 
 Result<std::vector<std::uint8_t>> SaveState::readBytes(Position from, std::size_t count) const
@@ -193,7 +200,7 @@ Status SaveState::putBack(Position first, const std::vector<std::uint8_t> &origi
     const IoResult put = m_file->writeAt(first.offset(), original.data(), count);
     const int error = put.error != 0 ? put.error : m_file->flush();
     if (error != 0)
-        return ioError("Could not put back the earlier bytes of", error);
+        return fileError(Cause::PutBackRefused, m_path, error);
     return {};
 }
 
@@ -220,10 +227,9 @@ Status SaveState::apply(const WriteList &writes)
     // be a save state is refused by all of them alike.
     const std::uint64_t needed = std::max(highest.value, kHighestPosition.value);
     if (before->size < needed) {
-        return Error{ErrorKind::TooShort,
-                     "\"" + m_path + "\" is too short to be a save state: it is " + std::to_string(before->size) +
-                         " bytes long, and the editor needs at least " + std::to_string(needed) +
-                         " bytes. Nothing was written."};
+        Error error = fileError(Cause::TooShort, m_path);
+        error.length = {before->size, needed};
+        return error;
     }
 
     // One read serves the check of the block and the bytes the write keeps.
@@ -247,18 +253,18 @@ Status SaveState::apply(const WriteList &writes)
 
     const IoResult put = m_file->writeAt(lowest.offset(), wanted.data(), wanted.size());
     if (put.error != 0) {
-        Error error = ioError("Could not write to", put.error);
+        Error error = fileError(Cause::WriteRefused, m_path, put.error);
         // A write that failed before its first byte changed nothing, and a
         // put-back then would only fail again where the disk is full.
         const Status restored = put.count == 0 ? Status{} : putBack(lowest, original, put.count);
-        error.message += restored ? " Nothing was changed." : " " + restored.error().message;
+        settle(error, restored, Aftermath::NothingChanged);
         takeStamp();  // the times moved, by our own doing
         return error;
     }
     if (const int flushError = m_file->flush(); flushError != 0) {
         const Status restored = putBack(lowest, original, original.size());
-        Error error = ioError("Could not make sure the disk holds the changes to", flushError);
-        error.message += restored ? " The earlier bytes were put back." : " " + restored.error().message;
+        Error error = fileError(Cause::FlushRefused, m_path, flushError);
+        settle(error, restored, Aftermath::EarlierBytesPutBack);
         takeStamp();
         return error;
     }
@@ -266,38 +272,23 @@ Status SaveState::apply(const WriteList &writes)
 
     // Another program may have acted between the check and the write: say so
     // rather than "Saved".
-    const std::string quoted = "\"" + m_path + "\"";
     const auto after = look();
-    if (!after) {
-        return Error{ErrorKind::Io, after.error().message + " The changes were written, but whether the file still "
-                                                            "holds them is unknown. Open it again to see."};
-    }
-    if (after->change == DiskChange::Gone) {
-        return Error{ErrorKind::ChangedWhileSaving,
-                     quoted + " was deleted by another program while the editor was saving it: the changes went "
-                              "into a file no folder lists any more. Nothing is saved at that path."};
-    }
-    if (after->change == DiskChange::Replaced) {
-        return Error{ErrorKind::ChangedWhileSaving,
-                     "Another program put a different file at " + quoted +
-                         " while the editor was saving it: the changes went into the file it replaced, not into the "
-                         "one now at that path."};
-    }
+    if (!after)
+        return unchecked(after.error());
+    if (after->change == DiskChange::Gone)
+        return fileError(Cause::DeletedWhileSaving, m_path);
+    if (after->change == DiskChange::Replaced)
+        return fileError(Cause::ReplacedWhileSaving, m_path);
     if (after->size < before->size) {
-        return Error{ErrorKind::ChangedWhileSaving,
-                     "Another program cut " + quoted + " short while the editor was saving it: it was " +
-                         std::to_string(before->size) + " bytes long and is now " + std::to_string(after->size) +
-                         ". Open it again to see what it holds."};
+        Error error = fileError(Cause::CutShortWhileSaving, m_path);
+        error.length = {after->size, before->size};
+        return error;
     }
     std::vector<std::uint8_t> check(wanted.size());
     if (Status read = readInto(lowest, check); !read)
-        return read;
-    if (check != wanted) {
-        return Error{ErrorKind::ChangedWhileSaving,
-                     "Another program wrote into " + quoted +
-                         " while the editor was saving it: it does not hold what was saved. Open it again to see "
-                         "what it holds."};
-    }
+        return unchecked(read.error());
+    if (check != wanted)
+        return fileError(Cause::WrittenIntoWhileSaving, m_path);
     if (after->stamp)
         m_stamp = after->stamp;
     return {};

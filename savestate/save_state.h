@@ -135,7 +135,6 @@ private:
     void see(Position first, const std::vector<std::uint8_t> &bytes) const;
     // Remembers the open file's stamp as we leave it.
     void takeStamp();
-    Error ioError(const std::string &what, int error) const;
     Error changedError(DiskChange change) const;
     // Writes the first `count` of `original` back from `first` on and flushes.
     Status putBack(Position first, const std::vector<std::uint8_t> &original, std::size_t count);

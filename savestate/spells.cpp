@@ -9,12 +9,6 @@
 
 namespace savestate {
 
-std::string spellChargeName(int index)
-{
-    const int level = index % kSpellLevels + 1;
-    return "Spell level " + std::to_string(level) + (index < kSpellLevels ? ", first value" : ", second value");
-}
-
 void fillEmptySpellTexts(SpellTexts &texts)
 {
     for (std::string &text : texts) {
@@ -31,11 +25,11 @@ Result<WriteList> spellChargeWrites(int k, const SpellTexts &texts)
     for (std::uint32_t i = 0; i < texts.size(); ++i) {
         const auto value = valueFromText(field::kSpellA.encoding, texts[i]);
         if (!value) {
-            const ValueRange range = rangeOf(field::kSpellA.encoding);
-            return Error{ErrorKind::OutOfRange,
-                         spellChargeName(static_cast<int>(i)) + ": \"" + texts[i] +
-                             "\" is out of range. Enter a whole number from " + std::to_string(range.lowest) +
-                             " to " + std::to_string(range.highest) + ". Nothing was saved."};
+            Error error{Cause::OutOfRange};
+            error.spellCharge = static_cast<int>(i);
+            error.text = texts[i];
+            error.range = rangeOf(field::kSpellA.encoding);
+            return error;
         }
         writes.push_back(Write::encoded(first + i, field::kSpellA.encoding, *value));
     }

@@ -24,16 +24,13 @@ using SpellCharges = std::array<std::uint8_t, kSpellChargeCount>;
 
 constexpr int spellIndex(int level, bool second) { return (second ? kSpellLevels : 0) + level - 1; }
 
-// "Spell level 3, first value": how messages and screen readers name a field.
-std::string spellChargeName(int index);
-
 // Puts "0" into every field whose text is exactly empty; anything else, a
 // lone space included, stays as it is.
 void fillEmptySpellTexts(SpellTexts &texts);
 
 // The sixteen single-byte writes of character k's block (1 to 4), in
 // ascending position. Each text is read by the number-reading rule and
-// rounded; one that does not fit a byte is an error naming the field.
+// rounded; one that does not fit a byte is an error naming its index.
 Result<WriteList> spellChargeWrites(int k, const SpellTexts &texts);
 
 // Writes character k's block as one command (SaveState::apply).

@@ -1,5 +1,9 @@
 #include "ui/character_panel.h"
 
+// Std
+#include <algorithm>
+#include <iterator>
+
 // Qt
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +33,7 @@ struct PanelRow {
     std::optional<StatField> stat;  // the text field's value, if the row holds one
     int typingLimit;
     const char *accessibleName;     // "Character %1 ..." with the character number
+    const char *fieldName = nullptr;  // how a message names the value, if the row holds one
 };
 
 constexpr int kControlLeft = 1110;
@@ -38,13 +43,13 @@ constexpr int kLabelHeight = 225;
 
 const PanelRow kRows[] = {
     {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Class: "), 180, "Class", 150, 1335, 315, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 class")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "HP: "), 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 HP")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Strength: "), 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 strength")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Agility: "), 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 agility")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Intellegence: "), 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 intelligence")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Vitality: "), 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 vitality")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Luck: "), 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 luck")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Level: "), 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 level")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "HP: "), 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 HP"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "HP")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Strength: "), 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 strength"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Strength")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Agility: "), 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 agility"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Agility")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Intellegence: "), 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 intelligence"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Intelligence")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Vitality: "), 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 vitality"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Vitality")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Luck: "), 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 luck"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Luck")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Level: "), 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 level"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Level")},
     {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Experience: "), 2580, "ExpMAX", 2580, 1305, 225, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 maximum experience")},
     {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Magic: "), 2820, "MagicE", 2820, 1305, 255, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 magic editor")},
 };
@@ -107,6 +112,12 @@ CharacterPanel::CharacterPanel(int character, QWidget *parent) : QGroupBox(paren
 }
 
 CharacterPanel::~CharacterPanel() = default;
+
+QString CharacterPanel::fieldName(StatField stat)
+{
+    const auto *row = std::find_if(std::begin(kRows), std::end(kRows), [stat](const PanelRow &r) { return r.stat == stat; });
+    return row == std::end(kRows) ? QString() : tr(row->fieldName);
+}
 
 void CharacterPanel::showValues(const savestate::PanelValues &values)
 {

@@ -34,6 +34,9 @@ public:
 
     int character() const { return m_character; }
 
+    // How a message names a value: "HP", "Strength" and so on.
+    static QString fieldName(savestate::StatField stat);
+
     // Shows what a load found: the class entry (kept as it was when the code
     // has none, with a tooltip naming the code) and the seven texts.
     void showValues(const savestate::PanelValues &values);

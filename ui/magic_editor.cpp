@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 // Project
+#include "ui/error_text.h"
 #include "ui/messages.h"
 #include "ui/look.h"
 #include "ui/twips.h"
@@ -98,12 +99,18 @@ void MagicEditor::buildFields(QWidget *frame)
             auto *edit = placed(new QLineEdit(frame), QStringLiteral("Lv%1%2").arg(level).arg(QLatin1Char(second ? 'b' : 'a')),
                                 twipsRect(second ? kFieldBLeft : kFieldALeft, row.fieldTop, kFieldWidth, kFieldHeight));
             new TypingLimit(1, edit);
-            edit->setAccessibleName(second ? tr("Spell level %1, second value").arg(level)
-                                           : tr("Spell level %1, first value").arg(level));
+            edit->setAccessibleName(chargeName(index));
             m_fields[static_cast<std::size_t>(index)] = edit;
         }
         levelLabel->setBuddy(field(savestate::spellIndex(level, false)));
     }
+}
+
+QString MagicEditor::chargeName(int index)
+{
+    const int level = index % savestate::kSpellLevels + 1;
+    return index < savestate::kSpellLevels ? tr("Spell level %1, first value").arg(level)
+                                           : tr("Spell level %1, second value").arg(level);
 }
 
 void MagicEditor::showStoredValues()
@@ -121,8 +128,8 @@ int MagicEditor::exec()
 {
     // With no save state open there is nothing to protect: the window opens
     // empty and Save says what is missing.
-    if (m_readError && m_readError->kind != savestate::ErrorKind::NoFileOpen) {
-        showWarning(parentWidget(), QString::fromStdString(m_readError->message));
+    if (m_readError && m_readError->kind() != savestate::ErrorKind::NoFileOpen) {
+        showWarning(parentWidget(), errorText(*m_readError));
         return Rejected;
     }
     return QDialog::exec();
@@ -149,7 +156,7 @@ void MagicEditor::saveCharges()
     if (decided != WriteCheck::Proceed)
         return;
     if (!saved) {
-        showWarning(this, QString::fromStdString(saved.error().message));
+        showWarning(this, errorText(saved.error()));
         return;
     }
     accept();

@@ -38,6 +38,10 @@ public:
     // opening: a Save would otherwise write over values the player never saw.
     int exec() override;
 
+    // How messages and screen readers name a spell charge, by block index:
+    // "Spell level 3, first value".
+    static QString chargeName(int index);
+
     // The field of a spell charge, by block index (savestate::spellIndex).
     // cppcheck misreads the array's element type as an integer here.
     // cppcheck-suppress CastIntegerToAddressAtReturn

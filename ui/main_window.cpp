@@ -32,6 +32,7 @@
 #include "ui/look.h"
 #include "ui/magic_editor.h"
 #include "ui/about_window.h"
+#include "ui/error_text.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 
@@ -311,7 +312,7 @@ bool MainWindow::runCommand(const std::function<savestate::Status()> &command, c
 
 void MainWindow::reportFailure(const savestate::Error &error)
 {
-    showWarning(this, QString::fromStdString(error.message));
+    showWarning(this, errorText(error));
     if (error.field)
         panel(error.field->character).focusField(static_cast<StatField>(error.field->stat));
 }

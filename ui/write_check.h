@@ -26,7 +26,7 @@ inline savestate::Status runChecked(const std::function<savestate::Status()> &co
 {
     decided = WriteCheck::Proceed;
     savestate::Status done = command();
-    if (done || done.error().kind != savestate::ErrorKind::ChangedOnDisk || !check)
+    if (done || done.error().kind() != savestate::ErrorKind::ChangedOnDisk || !check)
         return done;
     decided = check();
     return decided == WriteCheck::Proceed ? command() : done;

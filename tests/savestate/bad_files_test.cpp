@@ -1,6 +1,6 @@
 // Files that are not what the player meant to open, and disks that will not
-// take a write. For each: no hang, no crash, a message that says what is
-// wrong, and no byte changed anywhere but at the named positions of a file
+// take a write. For each: no hang, no crash, an error that says what is
+// wrong about which file, and no byte changed anywhere but at the named positions of a file
 // long enough to hold them, judged by comparing the whole folder before and
 // after.
 
@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -144,13 +145,21 @@ enum class Setting {
 
 enum class Ends { RefusedAtOpen, RefusedAtSave, Saved };
 
+// What the refusal must report, besides the path.
+struct Refusal {
+    Cause cause;
+    int systemError = 0;
+    FileType fileType = FileType::Other;
+    const char *fileSystem = "";
+    Lengths length = {};
+};
+
 struct Case {
     const char *name;
     // Makes the file under test in `dir`; returns the path to open.
     std::function<std::string(const TempDir &dir)> make;
     Ends ends;
-    ErrorKind kind;                  // when refused
-    std::vector<const char *> says;  // words the message holds, besides the quoted path
+    Refusal refusal;                 // when refused; its path is always the path opened
     const char *receiver = "";       // when saved: the entry of the folder that takes the writes
     // What happens to the file between the open and the save, if anything.
     std::function<void(const TempDir &dir, const std::string &path)> meanwhile = {};
@@ -221,26 +230,21 @@ std::string boundSocket(const TempDir &dir)
     return path;
 }
 
-const std::vector<const char *> kTooShort = {"is too short to be a save state", "needs at least 3272 bytes",
-                                             "Nothing was written"};
-
-std::vector<const char *> with(std::vector<const char *> words, const char *more)
-{
-    words.push_back(more);
-    return words;
-}
+Refusal tooShort(std::uint64_t length) { return Refusal{Cause::TooShort, 0, FileType::Other, "", {length, 3272}}; }
+Refusal notAFile(FileType type) { return Refusal{Cause::NotARegularFile, 0, type}; }
+Refusal bySystem(int error) { return Refusal{Cause::OpenRefused, error}; }
+Refusal onSystemFileSystem(const char *name) { return Refusal{Cause::SystemFileSystem, 0, FileType::Other, name}; }
+const Refusal kNone{Cause::NoFileOpen};
 
 const Case kCases[] = {
     // Too short to be a save state: it opens and loads as zeros, but no
     // command writes to it.
-    {"Empty", [](const TempDir &d) { return fileWith(d, {}); }, Ends::RefusedAtSave, ErrorKind::TooShort,
-     with(kTooShort, "it is 0 bytes long")},
-    {"Bytes100", [](const TempDir &d) { return fileWith(d, ramp(100)); }, Ends::RefusedAtSave, ErrorKind::TooShort,
-     with(kTooShort, "it is 100 bytes long")},
+    {"Empty", [](const TempDir &d) { return fileWith(d, {}); }, Ends::RefusedAtSave, tooShort(0)},
+    {"Bytes100", [](const TempDir &d) { return fileWith(d, ramp(100)); }, Ends::RefusedAtSave, tooShort(100)},
     // Long enough for every field of the party, one byte short of the last spell charge.
     {"Bytes3271", [](const TempDir &d) { return fileWith(d, ramp(3271)); }, Ends::RefusedAtSave,
-     ErrorKind::TooShort, with(kTooShort, "it is 3271 bytes long")},
-    {"Bytes3272", [](const TempDir &d) { return fileWith(d, ramp(3272)); }, Ends::Saved, ErrorKind::Io, {},
+     tooShort(3271)},
+    {"Bytes3272", [](const TempDir &d) { return fileWith(d, ramp(3272)); }, Ends::Saved, kNone,
      "state.wss"},
 
     // Not a file at all.
@@ -249,22 +253,21 @@ const Case kCases[] = {
          fs::create_directory(d.file("state.wss"));
          return d.file("state.wss");
      },
-     Ends::RefusedAtOpen, ErrorKind::CannotOpen, {"Could not open", "it is a folder, not a save-state file"}},
+     Ends::RefusedAtOpen, notAFile(FileType::Folder)},
     {"Pipe",
      [](const TempDir &d) {
          if (::mkfifo(d.file("state.wss").c_str(), 0600) != 0)
              throw std::runtime_error("cannot make a pipe");
          return d.file("state.wss");
      },
-     Ends::RefusedAtOpen, ErrorKind::CannotOpen, {"Could not open", "it is a pipe, not a save-state file"}},
-    {"Socket", boundSocket, Ends::RefusedAtOpen, ErrorKind::CannotOpen,
-     {"Could not open", "it is a socket, not a save-state file"}},
-    {"DevZero", [](const TempDir &) { return std::string("/dev/zero"); }, Ends::RefusedAtOpen, ErrorKind::CannotOpen,
-     {"Could not open", "it is a device, not a save-state file"}},
-    {"NoName", [](const TempDir &) { return std::string(); }, Ends::RefusedAtOpen, ErrorKind::CannotOpen,
-     {"Could not open", "no file name was given"}},
+     Ends::RefusedAtOpen, notAFile(FileType::Pipe)},
+    {"Socket", boundSocket, Ends::RefusedAtOpen, notAFile(FileType::Socket)},
+    {"DevZero", [](const TempDir &) { return std::string("/dev/zero"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"NoName", [](const TempDir &) { return std::string(); }, Ends::RefusedAtOpen,
+     Refusal{Cause::NoFileName}},
     {"InAFolderThatDoesNotExist", [](const TempDir &d) { return d.file("missing/state.wss"); },
-     Ends::RefusedAtOpen, ErrorKind::CannotOpen, {"Could not open", "No such file or directory"}},
+     Ends::RefusedAtOpen, bySystem(ENOENT)},
 
     // Symbolic links: one to a file is followed, one to nothing does not
     // create its target.
@@ -274,43 +277,40 @@ const Case kCases[] = {
          fs::create_symlink(d.file("real.wss"), d.file("state.wss"));
          return d.file("state.wss");
      },
-     Ends::Saved, ErrorKind::Io, {}, "real.wss"},
+     Ends::Saved, kNone, "real.wss"},
     {"LinkToNothing",
      [](const TempDir &d) {
          fs::create_symlink(d.file("missing.wss"), d.file("state.wss"));
          return d.file("state.wss");
      },
-     Ends::RefusedAtOpen, ErrorKind::CannotOpen,
-     {"Could not open", "it is a symbolic link to a file that does not exist"}},
+     Ends::RefusedAtOpen, Refusal{Cause::LinkToNothing}},
 
     // The system says no.
     {"NoReadPermission", [](const TempDir &d) { return lockedFile(d, 0200); }, Ends::RefusedAtOpen,
-     ErrorKind::CannotOpen, {"Could not open", "Permission denied"}, "", {}, Setting::WithoutPrivilege},
+     bySystem(EACCES), "", {}, Setting::WithoutPrivilege},
     {"NoWritePermission", [](const TempDir &d) { return lockedFile(d, 0400); }, Ends::RefusedAtOpen,
-     ErrorKind::CannotOpen, {"Could not open", "Permission denied"}, "", {}, Setting::WithoutPrivilege},
+     bySystem(EACCES), "", {}, Setting::WithoutPrivilege},
     {"OnAReadOnlyMount", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtOpen,
-     ErrorKind::CannotOpen, {"Could not open", "Read-only file system"}, "", {}, Setting::ReadOnlyMount},
+     bySystem(EROFS), "", {}, Setting::ReadOnlyMount},
 
     // The kernel's own file systems: their entries pass for regular files
     // (as root a sysfs attribute is a writable file of 4096 bytes), and none
     // of them may be opened for writing.
     {"OnProc", [](const TempDir &) { return std::string("/proc/self/status"); }, Ends::RefusedAtOpen,
-     ErrorKind::CannotOpen, {"Could not open", "it lies on proc, a file system through which the system shows its own state"}},
+     onSystemFileSystem("proc")},
     {"OnSysfs", [](const TempDir &) { return std::string("/sys/kernel/uevent_seqnum"); }, Ends::RefusedAtOpen,
-     ErrorKind::CannotOpen, {"Could not open", "it lies on sysfs", "not a save-state file"}},
+     onSystemFileSystem("sysfs")},
 
     // The file changes under the open editor: every command asks first
     // (the window turns this refusal into its changed-file question).
     {"DeletedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::ChangedOnDisk, {"was deleted since the editor opened it", "Nothing was written"}, "",
+     Refusal{Cause::DeletedSinceRead}, "",
      [](const TempDir &, const std::string &path) { fs::remove(path); }},
     {"TruncatedAfterOpen", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::ChangedOnDisk, {"was changed by another program since the editor last read it", "Nothing was written"},
-     "", [](const TempDir &, const std::string &path) { fs::resize_file(path, 100); }},
+     Refusal{Cause::ChangedSinceRead}, "", [](const TempDir &, const std::string &path) { fs::resize_file(path, 100); }},
     // The way programs usually save: a new file moved onto the old name.
     {"ReplacedByAFileMovedOntoItsName", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::ChangedOnDisk, {"now leads to a different file than the one the editor opened", "Nothing was written"},
-     "",
+     Refusal{Cause::ReplacedSinceRead}, "",
      [](const TempDir &d, const std::string &path) {
          writeFile(d.file("new.wss"), otherFile());
          fs::rename(d.file("new.wss"), path);
@@ -318,8 +318,7 @@ const Case kCases[] = {
     // The opened file moved aside and a new one put at its path: neither the
     // file moved aside nor the new one is written.
     {"MovedAsideAndReplaced", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtSave,
-     ErrorKind::ChangedOnDisk, {"now leads to a different file than the one the editor opened", "Nothing was written"},
-     "",
+     Refusal{Cause::ReplacedSinceRead}, "",
      [](const TempDir &, const std::string &path) {
          fs::rename(path, path + ".old");
          writeFile(path, otherFile());
@@ -333,8 +332,7 @@ enum class Stage { Open, Load, Save };
 struct Outcome {
     Stage stage = Stage::Open;  // the step it ended at
     bool ok = false;
-    ErrorKind kind = ErrorKind::Io;
-    std::string message;
+    Error error{Cause::NoFileOpen};
     bool stillOpen = false;  // whether a file is open at the end
     std::string skipped;     // why the setting cannot be made here
     std::string broken;      // why the test itself failed to run the case
@@ -346,8 +344,7 @@ Outcome ended(Stage stage, const Status &status, const SaveState &state)
     outcome.stage = stage;
     outcome.ok = status.ok();
     if (!status) {
-        outcome.kind = status.error().kind;
-        outcome.message = status.error().message;
+        outcome.error = status.error();
     }
     outcome.stillOpen = state.isOpen();
     return outcome;
@@ -393,7 +390,7 @@ bool enter(Setting setting, const TempDir &dir, Outcome &outcome)
             }
         }
         if (const auto control = openFileForEditing(dir.file("control.wss")); !control) {
-            outcome.broken = "the control file that may be opened was refused: " + control.error().message;
+            outcome.broken = "the control file that may be opened was refused: " + dump(control.error());
             return false;
         }
     }
@@ -428,9 +425,16 @@ constexpr char kSeparator = '\x1f';
 
 std::string serialize(const Outcome &o)
 {
-    return std::to_string(int(o.stage)) + kSeparator + (o.ok ? "1" : "0") + kSeparator + std::to_string(int(o.kind)) +
-           kSeparator + (o.stillOpen ? "1" : "0") + kSeparator + o.skipped + kSeparator + o.broken + kSeparator +
-           o.message;
+    const Error &e = o.error;
+    const std::vector<std::string> parts = {
+        std::to_string(int(o.stage)), o.ok ? "1" : "0", o.stillOpen ? "1" : "0", o.skipped, o.broken,
+        std::to_string(int(e.cause)), e.path, std::to_string(e.systemError), std::to_string(int(e.fileType)),
+        e.fileSystem, std::to_string(e.length.found), std::to_string(e.length.wanted),
+    };
+    std::string data;
+    for (const std::string &part : parts)
+        data += part + kSeparator;
+    return data;
 }
 
 Outcome deserialize(const std::string &data)
@@ -443,17 +447,21 @@ Outcome deserialize(const std::string &data)
             parts.back() += c;
     }
     Outcome o;
-    if (parts.size() != 7) {
+    if (parts.size() != 13) {
         o.broken = "the child process sent no outcome";
         return o;
     }
     o.stage = Stage(std::stoi(parts[0]));
     o.ok = parts[1] == "1";
-    o.kind = ErrorKind(std::stoi(parts[2]));
-    o.stillOpen = parts[3] == "1";
-    o.skipped = parts[4];
-    o.broken = parts[5];
-    o.message = parts[6];
+    o.stillOpen = parts[2] == "1";
+    o.skipped = parts[3];
+    o.broken = parts[4];
+    o.error.cause = Cause(std::stoi(parts[5]));
+    o.error.path = parts[6];
+    o.error.systemError = std::stoi(parts[7]);
+    o.error.fileType = FileType(std::stoi(parts[8]));
+    o.error.fileSystem = parts[9];
+    o.error.length = {std::stoull(parts[10]), std::stoull(parts[11])};
     return o;
 }
 
@@ -561,12 +569,17 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
         EXPECT_EQ(int(outcome.stage), int(Stage::Save));
         break;
     }
-    EXPECT_EQ(outcome.ok, c.ends == Ends::Saved) << outcome.message;
+    const Error &e = outcome.error;
+    EXPECT_EQ(outcome.ok, c.ends == Ends::Saved) << dump(e);
     if (c.ends != Ends::Saved) {
-        EXPECT_EQ(int(outcome.kind), int(c.kind)) << outcome.message;
-        EXPECT_NE(outcome.message.find("\"" + path + "\""), std::string::npos) << outcome.message;
-        for (const char *word : c.says)
-            EXPECT_NE(outcome.message.find(word), std::string::npos) << "no \"" << word << "\" in: " << outcome.message;
+        const Refusal &r = c.refusal;
+        EXPECT_EQ(int(e.cause), int(r.cause)) << dump(e);
+        EXPECT_EQ(e.path, path);
+        EXPECT_EQ(e.systemError, r.systemError) << dump(e);
+        EXPECT_EQ(int(e.fileType), int(r.fileType)) << dump(e);
+        EXPECT_EQ(e.fileSystem, r.fileSystem);
+        EXPECT_EQ(e.length.found, r.length.found);
+        EXPECT_EQ(e.length.wanted, r.length.wanted);
     }
 
     Snapshot expected = before;
@@ -618,12 +631,12 @@ TEST(OpenFile, APipeIsRefusedWithoutWakingAProgramWaitingOnIt)
             ::usleep(1000);
     }
 
-    std::string message;
+    std::optional<Error> refused;
     if (waiting) {
         const auto opened = openFileForEditing(path);
         EXPECT_FALSE(opened);
         if (!opened)
-            message = opened.error().message;
+            refused = opened.error();
     }
     pollfd woken{report[0], POLLIN, 0};
     const int ready = waiting ? ::poll(&woken, 1, 300) : 0;
@@ -632,7 +645,9 @@ TEST(OpenFile, APipeIsRefusedWithoutWakingAProgramWaitingOnIt)
     ::close(report[0]);
     if (!waiting)
         GTEST_SKIP() << "cannot see the waiting program's system call in " << syscallFile;
-    EXPECT_NE(message.find("it is a pipe, not a save-state file"), std::string::npos) << message;
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->cause, Cause::NotARegularFile) << dump(*refused);
+    EXPECT_EQ(refused->fileType, FileType::Pipe);
     EXPECT_EQ(ready, 0) << "the open woke the program waiting to write into the pipe";
 }
 

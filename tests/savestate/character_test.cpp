@@ -156,16 +156,16 @@ TEST_F(CharacterFile, OneFieldOutOfRangeWritesNothingAtAll)
         int character;
         StatField stat;
         const char *text;
-        const char *says;
+        ValueRange range;
     } rows[] = {
-        {3, StatField::Strength, "-1", "Character 3, Strength: \"-1\" is out of range. Enter a whole number from 0 to 255."},
-        {1, StatField::Level, "256", "Character 1, Level: \"256\" is out of range. Enter a whole number from 0 to 255."},
-        {4, StatField::Hp, "1e5", "Character 4, HP: \"1e5\" is out of range. Enter a whole number from -32768 to 32767."},
-        {2, StatField::Luck, "255.5", "Character 2, Luck: \"255.5\""},
-        {4, StatField::Vitality, "-0.6", "Character 4, Vitality"},
+        {3, StatField::Strength, "-1", {0, 255}},
+        {1, StatField::Level, "256", {0, 255}},
+        {4, StatField::Hp, "1e5", {-32768, 32767}},
+        {2, StatField::Luck, "255.5", {0, 255}},
+        {4, StatField::Vitality, "-0.6", {0, 255}},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.says);
+        SCOPED_TRACE(std::string("character ") + std::to_string(row.character) + ", \"" + row.text + "\"");
         openWith(image);
         Party party = loadParty();
         for (PanelValues &panel : party)
@@ -173,9 +173,11 @@ TEST_F(CharacterFile, OneFieldOutOfRangeWritesNothingAtAll)
         party[std::size_t(row.character - 1)].text(row.stat) = row.text;
         const Status saved = saveParty(state, party);
         ASSERT_FALSE(saved);
-        EXPECT_EQ(saved.error().kind, ErrorKind::OutOfRange);
-        EXPECT_NE(saved.error().message.find(row.says), std::string::npos) << saved.error().message;
+        EXPECT_EQ(saved.error().cause, Cause::OutOfRange);
         EXPECT_EQ(saved.error().field, (FieldRef{row.character, int(row.stat)}));
+        EXPECT_EQ(saved.error().text, row.text);
+        EXPECT_EQ(saved.error().range.lowest, row.range.lowest);
+        EXPECT_EQ(saved.error().range.highest, row.range.highest);
         EXPECT_EQ(readFile(path), image);
     }
 }
@@ -222,7 +224,7 @@ TEST_F(CharacterFile, AShortFileLoadsAsZerosAndIsNotWritten)
 
     const Status saved = saveParty(state, loadParty());
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().kind, ErrorKind::TooShort);
+    EXPECT_EQ(saved.error().cause, Cause::TooShort);
     EXPECT_EQ(readFile(path), shortImage);
 }
 

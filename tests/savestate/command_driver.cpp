@@ -8,7 +8,7 @@
 //   command_driver maxexp PATH K | spells PATH K
 //   command_driver open PATH              opens the file and loads the party
 //
-// Exit status 0 on success; 1 with the core's message on standard error.
+// Exit status 0 on success; 1 with the error's facts on standard error.
 
 // Std
 #include <cstdio>
@@ -51,12 +51,12 @@ int main(int argc, char **argv)
 
     SaveState state;
     if (const Status opened = state.open(path); !opened)
-        return fail(opened.error().message);
+        return fail(testing_support::dump(opened.error()));
     Party party;
     for (int n = 1; n <= kCharacterCount; ++n) {
         auto loaded = loadCharacter(state, n);
         if (!loaded)
-            return fail(loaded.error().message);
+            return fail(testing_support::dump(loaded.error()));
         party[static_cast<std::size_t>(n - 1)] = *loaded;
     }
 
@@ -87,5 +87,5 @@ int main(int argc, char **argv)
     } else {
         return usage();
     }
-    return done ? 0 : fail(done.error().message);
+    return done ? 0 : fail(testing_support::dump(done.error()));
 }

@@ -62,7 +62,7 @@ TEST(CommandFaults, EveryWriteAndTheFlushCanFailWithoutAChange)
         {
             OpenedFile file(ramp(), faultyOpener(counting));
             const Status ran = command.run(file.state());
-            ASSERT_TRUE(ran) << command.name << ": " << ran.error().message;
+            ASSERT_TRUE(ran) << command.name << ": " << dump(ran.error());
             ASSERT_NE(file.bytes(), ramp()) << command.name;
         }
         const int writeCount = counting->writes;
@@ -77,11 +77,11 @@ TEST(CommandFaults, EveryWriteAndTheFlushCanFailWithoutAChange)
             OpenedFile file(ramp(), faultyOpener(faults));
             const Status ran = command.run(file.state());
             ASSERT_FALSE(ran);
-            EXPECT_EQ(ran.error().kind, ErrorKind::Io);
-            EXPECT_NE(ran.error().message.find(file.path()), std::string::npos);
-            EXPECT_NE(ran.error().message.find(flushFails ? "Input/output error" : "No space left on device"),
-                      std::string::npos)
-                << ran.error().message;
+            const Error &error = ran.error();
+            EXPECT_EQ(error.cause, flushFails ? Cause::FlushRefused : Cause::WriteRefused) << dump(error);
+            EXPECT_EQ(error.path, file.path());
+            EXPECT_EQ(error.systemError, flushFails ? EIO : ENOSPC);
+            EXPECT_EQ(error.aftermath, flushFails ? Aftermath::EarlierBytesPutBack : Aftermath::NothingChanged);
             EXPECT_EQ(file.bytes(), ramp());
         }
     }
@@ -99,12 +99,12 @@ TEST(CommandFaults, AWriteThatChangedNothingSaysNothingWasChanged)
         OpenedFile file(ramp(), faultyOpener(faults));
         const Status ran = command.run(file.state());
         ASSERT_FALSE(ran);
-        EXPECT_EQ(ran.error().kind, ErrorKind::Io);
-        const std::string &message = ran.error().message;
-        EXPECT_NE(message.find("Could not write to \"" + file.path() + "\": No space left on device. Nothing was changed."),
-                  std::string::npos)
-            << message;
-        EXPECT_EQ(message.find("put back"), std::string::npos) << message;
+        const Error &error = ran.error();
+        EXPECT_EQ(error.cause, Cause::WriteRefused) << dump(error);
+        EXPECT_EQ(error.path, file.path());
+        EXPECT_EQ(error.systemError, ENOSPC);
+        EXPECT_EQ(error.aftermath, Aftermath::NothingChanged);
+        EXPECT_EQ(error.putBackError, 0);
         EXPECT_EQ(file.bytes(), ramp());
     }
 }

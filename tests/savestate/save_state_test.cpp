@@ -80,8 +80,7 @@ TEST(SaveState, CloseAndCommandsWithoutAFile)
     EXPECT_FALSE(state.isOpen());
     const Status written = state.writeU8(Position{2966}, 1);
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().kind, ErrorKind::NoFileOpen);
-    EXPECT_NE(written.error().message.find("No save state is open"), std::string::npos);
+    EXPECT_EQ(written.error().cause, Cause::NoFileOpen);
     EXPECT_FALSE(state.readU8(Position{1}).ok());
 }
 
@@ -92,10 +91,9 @@ TEST(SaveState, ACommandNeverGrowsAFile)
     OpenedFile file(ramp(4000));
     const Status applied = file.state().apply({Write::u8(Position{1}, 0xEE), Write::u8(Position{4001}, 0xEE)});
     ASSERT_FALSE(applied);
-    EXPECT_EQ(applied.error().kind, ErrorKind::TooShort);
-    EXPECT_NE(applied.error().message.find("it is 4000 bytes long, and the editor needs at least 4001 bytes"),
-              std::string::npos)
-        << applied.error().message;
+    EXPECT_EQ(applied.error().cause, Cause::TooShort);
+    EXPECT_EQ(applied.error().length.found, 4000U);
+    EXPECT_EQ(applied.error().length.wanted, 4001U);
     EXPECT_EQ(file.bytes(), ramp(4000));
 }
 
@@ -175,7 +173,9 @@ TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
     std::filesystem::remove(file.path());
     const Status reopened = file.state().reopen();
     ASSERT_FALSE(reopened);
-    EXPECT_NE(reopened.error().message.find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(reopened.error().cause, Cause::OpenAgainRefused);
+    EXPECT_EQ(reopened.error().systemError, ENOENT);
+    EXPECT_EQ(reopened.error().path, file.path());
     EXPECT_FALSE(std::filesystem::exists(file.path()));
 }
 
@@ -215,11 +215,7 @@ TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
         EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
         const Status saved = saveParty(file.state(), party);
         ASSERT_FALSE(saved);
-        EXPECT_EQ(saved.error().kind, ErrorKind::ChangedOnDisk);
-        EXPECT_NE(saved.error().message.find("was changed by another program since the editor last read it. "
-                                             "Nothing was written."),
-                  std::string::npos)
-            << saved.error().message;
+        EXPECT_EQ(saved.error().cause, Cause::ChangedSinceRead);
         EXPECT_EQ(file.bytes(), theirs);
 
         // Writing anyway: the file is taken as it now is, and the save goes through.
@@ -247,6 +243,22 @@ TEST(SaveState, ValuesReadAfterAnotherProgramsWriteAreNotStale)
     EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
 }
 
+// The save was written and flushed, and only the read that checks it fails:
+// the player is told the changes were written but could not be checked,
+// rather than a bare read error that reads as if nothing was saved.
+TEST(SaveState, ACheckThatFailsAfterTheFlushSaysTheChangesWereWritten)
+{
+    auto faults = std::make_shared<Faults>();
+    OpenedFile file(ramp(), faultyOpener(faults));
+    faults->afterFirstFlush = [&faults] { faults->failReads = true; };
+    const Status written = file.state().writeU8(Position{2966}, 0xEE);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().cause, Cause::ReadRefused) << dump(written.error());
+    EXPECT_EQ(written.error().systemError, EIO);
+    EXPECT_EQ(written.error().aftermath, Aftermath::WrittenButUnchecked);
+    EXPECT_EQ(file.bytes()[2965], 0xEE);
+}
+
 // Another program acts in the instant between the check and the write, or
 // between the flush and the check after it: the command says what happened.
 TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
@@ -255,19 +267,21 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         const char *what;
         bool afterFlush;
         std::function<void(const std::string &path)> act;
-        const char *says;
+        Cause cause;
+        Lengths length;  // of a file cut short: now, and before
     } rows[] = {
+        // The save's own write reaches past the cut and grows the file back
+        // to the end of the block.
         {"cut short", false, [](const std::string &path) { std::filesystem::resize_file(path, 1000); },
-         "short while the editor was saving it: it was 65536 bytes long and is now 3246"},
+         Cause::CutShortWhileSaving, {3246, 65536}},
         {"another file moved onto its name", false,
          [](const std::string &path) {
              writeFile(path + ".new", ramp(100));
              std::filesystem::rename(path + ".new", path);
          },
-         "Another program put a different file at"},
-        {"deleted", false, [](const std::string &path) { std::filesystem::remove(path); },
-         "was deleted by another program while the editor was saving it"},
-        {"written into after the flush", true, writeHp4321, "it does not hold what was saved"},
+         Cause::ReplacedWhileSaving, {}},
+        {"deleted", false, [](const std::string &path) { std::filesystem::remove(path); }, Cause::DeletedWhileSaving, {}},
+        {"written into after the flush", true, writeHp4321, Cause::WrittenIntoWhileSaving, {}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -280,9 +294,11 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         (row.afterFlush ? faults->afterFirstFlush : faults->beforeFirstWrite) = [&] { row.act(path); };
         const Status saved = saveParty(file.state(), party);
         ASSERT_FALSE(saved);
-        EXPECT_EQ(saved.error().kind, ErrorKind::ChangedWhileSaving);
-        EXPECT_NE(saved.error().message.find(row.says), std::string::npos) << saved.error().message;
-        EXPECT_NE(saved.error().message.find("\"" + path + "\""), std::string::npos) << saved.error().message;
+        EXPECT_EQ(saved.error().cause, row.cause);
+        EXPECT_EQ(saved.error().kind(), ErrorKind::ChangedWhileSaving);
+        EXPECT_EQ(saved.error().path, path);
+        EXPECT_EQ(saved.error().length.found, row.length.found);
+        EXPECT_EQ(saved.error().length.wanted, row.length.wanted);
         // The next command asks before it writes.
         EXPECT_NE(*file.state().changeOnDisk(), DiskChange::None);
     }

@@ -18,7 +18,7 @@ TEST(Spells, CheckForNoValueFillsOnlyEmptyFields)
     texts[spellIndex(5, false)] = "x";
     fillEmptySpellTexts(texts);
     for (int i = 0; i < kSpellChargeCount; ++i) {
-        SCOPED_TRACE(spellChargeName(i));
+        SCOPED_TRACE("block index " + std::to_string(i));
         const char *expected = i == spellIndex(2, true)    ? "7"
                                : i == spellIndex(4, false) ? " "
                                : i == spellIndex(5, false) ? "x"
@@ -71,8 +71,11 @@ TEST(Spells, OutOfRangeTextNamesTheFieldAndWritesNothing)
     texts[std::size_t(spellIndex(3, true))] = "-1";
     const Status saved = saveSpellCharges(file.state(), 2, texts);
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().kind, ErrorKind::OutOfRange);
-    EXPECT_NE(saved.error().message.find("Spell level 3, second value: \"-1\" is out of range"), std::string::npos);
+    EXPECT_EQ(saved.error().cause, Cause::OutOfRange);
+    EXPECT_EQ(saved.error().spellCharge, spellIndex(3, true));
+    EXPECT_EQ(saved.error().field, std::nullopt);
+    EXPECT_EQ(saved.error().text, "-1");
+    EXPECT_EQ(saved.error().range.highest, 255);
     EXPECT_EQ(file.bytes(), ramp());
 }
 

@@ -3,6 +3,7 @@
 // Std
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,6 +66,28 @@ OpenedFile::OpenedFile(const Bytes &bytes, savestate::SaveState::Opener opener)
     writeFile(m_path, bytes);
     if (!m_state.open(m_path))
         throw std::runtime_error("cannot open " + m_path);
+}
+
+std::string dump(const savestate::Error &error)
+{
+    std::string text = "cause " + std::to_string(int(error.cause));
+    if (!error.path.empty())
+        text += ", path \"" + error.path + "\"";
+    if (error.systemError != 0)
+        text += ", system error " + std::to_string(error.systemError) + " (" + std::strerror(error.systemError) + ")";
+    if (error.aftermath != savestate::Aftermath::None)
+        text += ", aftermath " + std::to_string(int(error.aftermath));
+    if (error.putBackError != 0)
+        text += ", put-back error " + std::to_string(error.putBackError);
+    if (!error.fileSystem.empty())
+        text += ", on " + error.fileSystem;
+    if (error.cause == savestate::Cause::NotARegularFile)
+        text += ", file type " + std::to_string(int(error.fileType));
+    if (error.length.found != 0 || error.length.wanted != 0)
+        text += ", length " + std::to_string(error.length.found) + " of " + std::to_string(error.length.wanted);
+    if (error.cause == savestate::Cause::OutOfRange)
+        text += ", text \"" + error.text + "\"";
+    return text;
 }
 
 namespace {

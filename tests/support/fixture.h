@@ -46,6 +46,10 @@ private:
 void writeFile(const std::string &path, const Bytes &bytes);
 Bytes readFile(const std::string &path);
 
+// The facts of an Error on one line, for a failing test's message: the
+// cause's number, the path, the system's error and what else is set.
+std::string dump(const savestate::Error &error);
+
 // Sets bytes at a 0-based offset of an expected image.
 void patch(Bytes &image, std::size_t offset, const Bytes &bytes);
 

@@ -2,6 +2,7 @@
 // save, the maximums, the failures and the keyboard.
 
 // Std
+#include <cerrno>
 #include <ctime>
 #include <memory>
 
@@ -688,7 +689,7 @@ void MainWindowTest::dropOneFileOpensIt()
 
     // A file that cannot be opened says why, as Open does.
     Harness failing(partyImage(), [](const std::string &path) -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
-        return savestate::Error{savestate::ErrorKind::CannotOpen, "Could not open \"" + path + "\": Permission denied."};
+        return savestate::fileError(savestate::Cause::OpenRefused, path, EACCES);
     });
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(failing.path))});
     expectWarning(failing.boxes.run([&] { sendDrop(&failing.window, &data, &entered); }),

@@ -16,9 +16,11 @@
 #include <QtTest>
 
 // Project
+#include "error_samples.h"
 #include "window_harness.h"
 #include "savestate/save_state.h"
 #include "ui/about_window.h"
+#include "ui/error_text.h"
 #include "ui/look.h"
 #include "ui/magic_editor.h"
 #include "ui/main_window.h"
@@ -76,6 +78,8 @@ private slots:
     void everyTextIsGerman_data();
     void everyTextIsGerman();
     void messagesAndQtsOwnButtonsAreGerman();
+    void everyErrorIsGerman();
+    void errorsInTheWindowsAreGerman();
 };
 
 void TranslationTest::germanIsChosenFromTheSystemLocale()
@@ -114,6 +118,51 @@ void TranslationTest::messagesAndQtsOwnButtonsAreGerman()
     QCOMPARE(ui::MainWindow::reloadText(), QStringLiteral("&Neu laden"));
     // Cancel in the changed-file question comes from Qt's own translation.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+// Each error is worded anew, whole: no English sentence is left in it, and the
+// file name stands in German quotation marks.
+void TranslationTest::everyErrorIsGerman()
+{
+    const QStringList englishWords = {QStringLiteral("Could not"), QStringLiteral("Nothing was"),
+                                      QStringLiteral("out of range"), QStringLiteral(" the editor "),
+                                      QStringLiteral("Another program"), QStringLiteral("denied"),
+                                      QStringLiteral("error"), QStringLiteral("Character")};
+    QStringList english;
+    for (const testing_support::ErrorSample &s : testing_support::errorSamples()) {
+        const QString german = ui::errorText(s.error);
+        bool left = german == QString::fromStdString(s.english);
+        for (const QString &word : englishWords)
+            left = left || german.contains(word);
+        if (!s.error.path.empty())
+            left = left || !german.contains(QString::fromUtf8("\u201E%1\u201C").arg(QString::fromStdString(s.error.path)));
+        if (left)
+            english << QString::fromStdString(s.name) + QStringLiteral(": ") + german;
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+}
+
+// What the player meets: a file that cannot be opened and a value out of
+// range, as the main window says them.
+void TranslationTest::errorsInTheWindowsAreGerman()
+{
+    testing_support::MainWindowHarness h;
+    const std::string missing = h.dir.file("missing/state.wss");
+    h.answer = QString::fromStdString(missing);
+    std::vector<testing_support::BoxSeen> seen = h.open();
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QString::fromUtf8("\u201E%1\u201C konnte nicht ge\u00F6ffnet werden: Datei oder Verzeichnis "
+                                             "nicht gefunden.")
+                               .arg(QString::fromStdString(missing)));
+
+    h.answer = QString::fromStdString(h.path);
+    QVERIFY(h.open().empty());
+    testing_support::typeInto(h.field(2, "StrTXT"), QStringLiteral("-1"));
+    seen = h.click(QStringLiteral("Save"));
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QString::fromUtf8("Figur 2, St\u00E4rke: \u201E-1\u201C liegt au\u00DFerhalb des erlaubten "
+                                             "Bereichs. Geben Sie eine ganze Zahl von 0 bis 255 ein. Es wurde nichts "
+                                             "gespeichert."));
 }
 
 int main(int argc, char **argv)
