@@ -1,8 +1,8 @@
 #pragma once
 
 // How each Encoding of the layout turns bytes into a number and back, and
-// which numbers it can hold. Loading, saving, the maximums and the messages
-// about ranges all ask here, so an encoding is described once.
+// which numbers it can hold. Loading, saving, the maximums and the range an
+// out-of-range error reports all ask here, so an encoding is described once.
 
 // Std
 #include <array>

@@ -96,7 +96,7 @@ public:
     Status reopen();
 
     // Carries out a command, all or nothing:
-    // - refuses it when no file is open; with ErrorKind::ChangedOnDisk when
+    // - refuses it when no file is open; with an ErrorKind::ChangedOnDisk cause when
     //   changeOnDisk() would not answer None (nothing is written; reopen()
     //   and a second try write anyway); and when the file is shorter than
     //   kHighestPosition or than any of the command's positions: such a file
@@ -105,13 +105,13 @@ public:
     //   in, in list order, and writes the span from the lowest to the highest
     //   position with one write: a process killed at any instant leaves the
     //   old bytes or the new ones, never a mix;
-    // - if the write fails, puts back what part of it was written, and says
-    //   whether anything changed;
+    // - if the write fails, puts back what part of it was written, and tells
+    //   in Error::aftermath whether anything changed;
     // - flushes the file to the disk; a failed flush also puts the bytes back;
     // - then looks again: when the path no longer leads to the file written,
     //   the file got shorter, or the span does not read back as written,
-    //   reports ErrorKind::ChangedWhileSaving saying what happened instead of
-    //   success.
+    //   reports the ErrorKind::ChangedWhileSaving cause that tells what
+    //   happened instead of success.
     Status apply(const WriteList &writes);
     // Single writes, each a command of its own.
     Status writeU8(Position at, std::uint8_t value);
