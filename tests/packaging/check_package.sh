@@ -38,7 +38,8 @@ check_tree() {
 }
 
 echo "== cmake --install"
-DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr >/dev/null
+# Stripped, as cpack strips what it packages (CPACK_STRIP_FILES).
+DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr --strip >/dev/null
 check_tree "$scratch/install"
 desktop=$scratch/install/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop"
@@ -64,7 +65,12 @@ grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the AppStream met
 grep -q '<image type="source"[^>]*>https://.*\.png</image>' "$metainfo" || fail "the AppStream metadata lists no screenshot"
 
 echo "== cpack -G DEB"
-(cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
+# The package is made from the tree installed above, with the project's own
+# package settings. Left to itself cpack first builds every target of the
+# build folder: on a folder older than its sources that took minutes and
+# relinked the programs other tests were running. A test never builds.
+(cd "$build" && cpack -G DEB -B "$scratch/package" -D CPACK_INSTALL_CMAKE_PROJECTS= \
+  -D "CPACK_INSTALLED_DIRECTORIES=$scratch/install;/" >/dev/null)
 deb=$(ls "$scratch"/package/velmora-save-editor_*_*.deb)
 dpkg-deb -x "$deb" "$scratch/root"
 check_tree "$scratch/root"
