@@ -20,12 +20,10 @@ constexpr std::uint32_t panelSpan()
 }
 constexpr std::uint32_t kPanelSpan = panelSpan();
 
-Error outOfRange(int n, StatField stat, const std::string &text)
+Error outOfRange(int n, const StatInfo &info, const std::string &text)
 {
-    Error error{Cause::OutOfRange};
-    error.field = FieldRef{n, static_cast<int>(stat)};
-    error.text = text;
-    error.range = rangeOf(statInfo(stat).field.encoding);
+    Error error = outOfRangeError(text, info.field.encoding);
+    error.field = FieldRef{n, static_cast<int>(info.stat)};
     return error;
 }
 
@@ -56,7 +54,7 @@ Result<WriteList> characterWrites(int n, const PanelValues &panel)
         const std::string &text = panel.text(info.stat);
         const auto value = valueFromText(info.field.encoding, text);
         if (!value)
-            return outOfRange(n, info.stat, text);
+            return outOfRange(n, info, text);
         if (info.copy)
             writes.push_back(Write::encoded(positionOf(n, *info.copy), info.copy->encoding, *value));
         writes.push_back(Write::encoded(positionOf(n, info.field), info.field.encoding, *value));

@@ -40,14 +40,6 @@ inline constexpr std::array<StatInfo, kStatCount> kStats{{
     {StatField::Level, field::kLevel},
 }};
 
-constexpr const StatInfo &statInfo(StatField stat)
-{
-    std::size_t i = 0;
-    while (kStats[i].stat != stat)
-        ++i;
-    return kStats[i];
-}
-
 struct PanelValues {
     // The selected class list entry (0 to 11), or none.
     std::optional<int> classEntry;

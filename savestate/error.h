@@ -170,6 +170,16 @@ inline Error fileError(Cause cause, std::string path, int systemError = 0)
     return error;
 }
 
+// A typed text that does not fit a field of `encoding`; the caller names the
+// field.
+inline Error outOfRangeError(std::string text, Encoding encoding)
+{
+    Error error(Cause::OutOfRange);
+    error.text = std::move(text);
+    error.range = rangeOf(encoding);
+    return error;
+}
+
 // Either a value or the Error that prevented it. Callers must look at it.
 template <typename T>
 class [[nodiscard]] Result {

@@ -107,7 +107,7 @@ Error notASaveState(const std::string &path, FileType type)
 // and writable by root), but a write to one changes a setting of the system.
 struct SystemFileSystem {
     unsigned long type;
-    // Read by nobody: it names the magic number for the reader of the table.
+    // Read through the iterator find_if returns, which cppcheck does not follow.
     // cppcheck-suppress unusedStructMember
     const char *name;
 };
@@ -154,6 +154,7 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
     constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     struct stat looked {};
     int fd = -1;
+    bool created = false;
     if (::stat(path.c_str(), &looked) == 0) {
         // Opening is itself an act on a pipe or a device, so their kind is
         // told from the look alone.
@@ -180,25 +181,25 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
                 return fileError(Cause::LinkToNothing, path);
             return fileError(Cause::OpenRefused, path, error);
         }
-        if (::fstat(fd, &looked) != 0) {
-            const int error = errno;
-            ::close(fd);
-            return fileError(Cause::OpenRefused, path, error);
-        }
+        created = true;
     } else {
         const int error = errno;
         return fileError(Cause::OpenRefused, path, error);
     }
 
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fileError(Cause::OpenRefused, path, error);
-    }
-    if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fileError(Cause::SwappedWhileOpening, path);
+    // A file the open itself created is the one it made; one looked at
+    // before the open must still be the file the open reached.
+    if (!created) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return fileError(Cause::OpenRefused, path, error);
+        }
+        if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return fileError(Cause::SwappedWhileOpening, path);
+        }
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {

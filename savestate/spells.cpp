@@ -25,10 +25,8 @@ Result<WriteList> spellChargeWrites(int k, const SpellTexts &texts)
     for (std::uint32_t i = 0; i < texts.size(); ++i) {
         const auto value = valueFromText(field::kSpellA.encoding, texts[i]);
         if (!value) {
-            Error error{Cause::OutOfRange};
+            Error error = outOfRangeError(texts[i], field::kSpellA.encoding);
             error.spellCharge = static_cast<int>(i);
-            error.text = texts[i];
-            error.range = rangeOf(field::kSpellA.encoding);
             return error;
         }
         writes.push_back(Write::encoded(first + i, field::kSpellA.encoding, *value));

@@ -39,24 +39,16 @@ Error lengths(Cause cause, std::uint64_t found, std::uint64_t wanted)
     return error;
 }
 
-Error outOfRange(std::string text, savestate::ValueRange range)
+Error panelField(int character, savestate::StatField stat, std::string text, savestate::Encoding encoding)
 {
-    Error error(Cause::OutOfRange);
-    error.text = std::move(text);
-    error.range = range;
-    return error;
-}
-
-Error panelField(int character, savestate::StatField stat, std::string text, savestate::ValueRange range)
-{
-    Error error = outOfRange(std::move(text), range);
+    Error error = savestate::outOfRangeError(std::move(text), encoding);
     error.field = savestate::FieldRef{character, static_cast<int>(stat)};
     return error;
 }
 
 Error spellCharge(int index, std::string text)
 {
-    Error error = outOfRange(std::move(text), {0, 255});
+    Error error = savestate::outOfRangeError(std::move(text), savestate::Encoding::U8);
     error.spellCharge = index;
     return error;
 }
@@ -130,11 +122,11 @@ std::vector<ErrorSample> errorSamples()
         {"written into while saving", file(Cause::WrittenIntoWhileSaving),
          "Another program wrote into " + f +
              " while the editor was saving it: it does not hold what was saved. Open it again to see what it holds."},
-        {"HP out of range", panelField(4, savestate::StatField::Hp, "1e5", {-32768, 32767}),
+        {"HP out of range", panelField(4, savestate::StatField::Hp, "1e5", savestate::Encoding::S16le),
          "Character 4, HP: \"1e5\" is out of range. Enter a whole number from -32768 to 32767. Nothing was saved."},
-        {"strength out of range", panelField(3, savestate::StatField::Strength, "-1", {0, 255}),
+        {"strength out of range", panelField(3, savestate::StatField::Strength, "-1", savestate::Encoding::U8),
          "Character 3, Strength: \"-1\" is out of range. Enter a whole number from 0 to 255. Nothing was saved."},
-        {"intelligence out of range", panelField(1, savestate::StatField::Intelligence, "256", {0, 255}),
+        {"intelligence out of range", panelField(1, savestate::StatField::Intelligence, "256", savestate::Encoding::U8),
          "Character 1, Intelligence: \"256\" is out of range. Enter a whole number from 0 to 255. Nothing was "
          "saved."},
         {"spell charge out of range", spellCharge(savestate::spellIndex(3, true), "-1"),
