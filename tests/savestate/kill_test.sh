@@ -20,10 +20,23 @@ cd "$work"
 # (LeakSanitizer does not work under ptrace); leaks are the other tests' job.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-if ! strace -o /dev/null true 2>/dev/null; then
-  echo "strace cannot trace a process here; nothing was tried"
+if ! command -v strace >/dev/null; then
+  echo "strace is not installed (scripts/setup.sh --tests installs it); nothing was tried"
   exit 77
 fi
+if ! strace -o /dev/null true 2>/dev/null; then
+  echo "strace may not trace a process here (ptrace is refused, as in a container without" \
+    "SYS_PTRACE); nothing was tried"
+  exit 77
+fi
+
+# A clean run of the driver; on failure says which command and why.
+clean_run() {
+  if ! "$@" 2>driver.err; then
+    echo "$command: the run without a kill failed: $(cat driver.err)" >&2
+    exit 1
+  fi
+}
 
 # Every call the driver makes that touches the file or the file system.
 syscalls=(openat newfstatat fstat statfs fstatfs lseek pread64 read pwrite64 write fsync fdatasync close)
@@ -35,7 +48,7 @@ for command in "${commands[@]}"; do
   read -r name k <<<"$command"
   "$driver" make old.wss
   cp old.wss new.wss
-  "$driver" "$name" new.wss $k 2>/dev/null
+  clean_run "$driver" "$name" new.wss $k
   if cmp -s old.wss new.wss; then
     echo "$command: the command changed nothing; the test cannot judge it" >&2
     exit 1
@@ -44,7 +57,7 @@ for command in "${commands[@]}"; do
   # One clean run under strace counts each system call before the driver's
   # marker (the start-up, the open and the load) and after it (the command).
   cp old.wss state.wss
-  strace -o trace -e trace="$(IFS=,; echo "${syscalls[*]}")" "$driver" "$name" state.wss $k 2>/dev/null
+  clean_run strace -o trace -e trace="$(IFS=,; echo "${syscalls[*]}")" "$driver" "$name" state.wss $k
   marker=$(grep -n -m1 'command starts' trace | cut -d: -f1)
   points=0 old=0 new=0 mixes=0 survived=0 mixed_at=""
   for syscall in "${syscalls[@]}"; do
