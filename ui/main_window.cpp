@@ -238,7 +238,6 @@ void MainWindow::openPath(const QString &path)
         panel(n).showValues(*loaded);
     }
     enableCommands();
-    m_save->setEnabled(true);
     m_mnuSave->setEnabled(true);
 }
 
@@ -251,19 +250,11 @@ void MainWindow::enableCommands()
     m_save->setEnabled(true);
 }
 
-WriteCheck MainWindow::readyToWrite()
+WriteCheck MainWindow::readyToWrite(const savestate::Error &refusal)
 {
-    const auto change = m_state.changeOnDisk();
-    if (!change) {
-        reportFailure(change.error());
-        return WriteCheck::Cancelled;
-    }
-    if (*change == savestate::DiskChange::None)
-        return WriteCheck::Proceed;
-
-    const QString question = *change == savestate::DiskChange::Replaced ? replacedQuestion()
-                             : *change == savestate::DiskChange::Gone   ? goneQuestion()
-                                                                        : changedQuestion();
+    const QString question = refusal.cause == savestate::Cause::ReplacedSinceRead ? replacedQuestion()
+                             : refusal.cause == savestate::Cause::DeletedSinceRead ? goneQuestion()
+                                                                                    : changedQuestion();
     QMessageBox box(QMessageBox::Warning, appTitle(), question, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("changedFileBox"));
     box.setInformativeText(QString::fromStdString(m_state.path()));
@@ -275,10 +266,13 @@ WriteCheck MainWindow::readyToWrite()
     box.exec();
 
     if (box.clickedButton() == reload) {
-        // Reloading a file that is gone would create it empty; say so instead.
-        if (*change == savestate::DiskChange::Gone) {
-            reportFailure(m_state.reopen().error());
-            return WriteCheck::Cancelled;
+        // Reloading a file that is gone would create it empty: open it only
+        // where it is again, and otherwise say it is still gone.
+        if (refusal.cause == savestate::Cause::DeletedSinceRead) {
+            if (const savestate::Status back = m_state.reopen(); !back) {
+                reportFailure(back.error());
+                return WriteCheck::Cancelled;
+            }
         }
         openPath(QString::fromStdString(m_state.path()));
         return WriteCheck::Reloaded;
@@ -298,7 +292,8 @@ WriteCheck MainWindow::readyToWrite()
 bool MainWindow::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
 {
     WriteCheck decided = WriteCheck::Proceed;
-    const savestate::Status done = runChecked(command, [this] { return readyToWrite(); }, decided);
+    const savestate::Status done = runChecked(
+        command, [this](const savestate::Error &refusal) { return readyToWrite(refusal); }, decided);
     if (decided != WriteCheck::Proceed)
         return false;
     if (!done) {
@@ -344,7 +339,7 @@ void MainWindow::openMagicEditor(int k)
 {
     m_options[static_cast<std::size_t>(k - 1)]->setChecked(true);
     MagicEditor editor(saveState(), selectedCharacter(), this);
-    editor.setWriteChecker([this] { return readyToWrite(); });
+    editor.setWriteChecker([this](const savestate::Error &refusal) { return readyToWrite(refusal); });
     editor.exec();
 }
 

@@ -54,10 +54,11 @@ public:
     // does once it has a path, and what a file dropped on the window does.
     void openPath(const QString &path);
 
-    // When a command finds that another program changed the file since the
-    // editor last read or wrote it, asks whether to write anyway (into the
-    // file now at the path, as it is now), reload the file or cancel.
-    WriteCheck readyToWrite();
+    // When a command was refused because another program changed the file
+    // since the editor last read or wrote it (`refusal` tells how), asks
+    // whether to write anyway (into the file now at the path, as it is now),
+    // reload the file or cancel.
+    WriteCheck readyToWrite(const savestate::Error &refusal);
     // The question's texts, by what became of the file, and its buttons.
     static QString changedQuestion();
     static QString replacedQuestion();

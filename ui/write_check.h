@@ -15,7 +15,8 @@ enum class WriteCheck {
     Cancelled,  // the command writes nothing
 };
 
-using WriteChecker = std::function<WriteCheck()>;
+// Asked with the command's refusal, which tells how the file changed.
+using WriteChecker = std::function<WriteCheck(const savestate::Error &refusal)>;
 
 // Runs `command`. When it refuses because another program changed the file
 // (ErrorKind::ChangedOnDisk) and there is a `check`, asks it; told to write
@@ -28,7 +29,7 @@ inline savestate::Status runChecked(const std::function<savestate::Status()> &co
     savestate::Status done = command();
     if (done || done.error().kind() != savestate::ErrorKind::ChangedOnDisk || !check)
         return done;
-    decided = check();
+    decided = check(done.error());
     return decided == WriteCheck::Proceed ? command() : done;
 }
 

@@ -376,7 +376,7 @@ void MagicEditorTest::theCheckBeforeWriting()
     patch(newer, kBlock2, Bytes(16, 3));
     writeFile(file.path(), newer);
     int checks = 0;
-    form.setWriteChecker([&] {
+    form.setWriteChecker([&](const savestate::Error &) {
         ++checks;
         // Writing anyway takes the file as it now is, as the main window does.
         if (ui::WriteCheck(decision) == ui::WriteCheck::Proceed && !file.state().reopen())

@@ -151,6 +151,7 @@ private slots:
     void openFileDialog();
     void changedFileGuard_data();
     void changedFileGuard();
+    void aDeletedFileBackBeforeReloadIsReloaded();
     void dropOneFileOpensIt();
     void dropAnythingElseIsRefused();
 };
@@ -658,6 +659,36 @@ void MainWindowTest::changedFileGuard()
         QCOMPARE(h.bytes(), newer);
         QCOMPARE(h.field(1, "StrTXT")->text(), QStringLiteral("42"));
     }
+}
+
+// The question about a deleted file stays open while the emulator saves the
+// state anew under the same name: Reload then reads the file that is back.
+void MainWindowTest::aDeletedFileBackBeforeReloadIsReloaded()
+{
+    Harness h;
+    h.open();
+    QFile::remove(QString::fromStdString(h.path));
+    Bytes newer = partyImage();
+    patch(newer, hand::kLevel.of(1), {77});
+
+    const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
+                                  [&](QWidget *box) {
+                                      auto *message = qobject_cast<QMessageBox *>(box);
+                                      if (!message || box->objectName() != QStringLiteral("changedFileBox")) {
+                                          pressDefault(box);
+                                          return;
+                                      }
+                                      writeFile(h.path, newer);
+                                      for (QAbstractButton *b : message->buttons()) {
+                                          if (b->text() == ui::MainWindow::reloadText())
+                                              b->click();
+                                      }
+                                  });
+    QVERIFY(!h.boxes.timedOut());
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, ui::MainWindow::goneQuestion());
+    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("77"));
+    QCOMPARE(h.bytes(), newer);
 }
 
 namespace {
