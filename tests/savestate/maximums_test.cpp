@@ -3,6 +3,7 @@
 
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
 #include "savestate/maximums.h"
 
 // GoogleTest
@@ -21,12 +22,12 @@ TEST(Maximums, ExactBytesAtExactOffsetsAndNothingElse)
         std::size_t offset;
         Bytes bytes;
     } rows[] = {
-        {"maxGold", maxGold, 0xB77, {0xFF, 0xFF, 0x0E}},
-        {"maxSteps", maxSteps, 0xB7B, {0xFF, 0xFF, 0x97}},
-        {"maxExperience 1", [](SaveState &s) { return maxExperience(s, 1); }, 0xB99, {0xFF, 0xFF, 0xFF}},
-        {"maxExperience 2", [](SaveState &s) { return maxExperience(s, 2); }, 0xBF1, {0xFF, 0xFF, 0xFF}},
-        {"maxExperience 3", [](SaveState &s) { return maxExperience(s, 3); }, 0xC49, {0xFF, 0xFF, 0xFF}},
-        {"maxExperience 4", [](SaveState &s) { return maxExperience(s, 4); }, 0xCA1, {0xFF, 0xFF, 0xFF}},
+        {"maxGold", maxGold, hand::kGold, {0xFF, 0xFF, 0x0E}},
+        {"maxSteps", maxSteps, hand::kStepCounter, {0xFF, 0xFF, 0x97}},
+        {"maxExperience 1", [](SaveState &s) { return maxExperience(s, 1); }, hand::kExperience.of(1), {0xFF, 0xFF, 0xFF}},
+        {"maxExperience 2", [](SaveState &s) { return maxExperience(s, 2); }, hand::kExperience.of(2), {0xFF, 0xFF, 0xFF}},
+        {"maxExperience 3", [](SaveState &s) { return maxExperience(s, 3); }, hand::kExperience.of(3), {0xFF, 0xFF, 0xFF}},
+        {"maxExperience 4", [](SaveState &s) { return maxExperience(s, 4); }, hand::kExperience.of(4), {0xFF, 0xFF, 0xFF}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
@@ -43,20 +44,23 @@ TEST(Maximums, ExactBytesAtExactOffsetsAndNothingElse)
 TEST(Maximums, GoldLeavesTheByteBeforeTheStepCounterAlone)
 {
     Bytes image = ramp();
-    patch(image, 0xB77, {1, 2, 3, 4});
+    patch(image, hand::kGold, {1, 2, 3, 4});
     OpenedFile file(image);
     ASSERT_TRUE(maxGold(file.state()));
     ASSERT_TRUE(maxSteps(file.state()));
     const Bytes after = file.bytes();
-    EXPECT_EQ(Bytes(after.begin() + 0xB77, after.begin() + 0xB7E), (Bytes{0xFF, 0xFF, 0x0E, 4, 0xFF, 0xFF, 0x97}));
+    EXPECT_EQ(Bytes(after.begin() + hand::kGold, after.begin() + hand::kStepCounter + 3),
+              (Bytes{0xFF, 0xFF, 0x0E, 4, 0xFF, 0xFF, 0x97}));
 }
 
 TEST(Maximums, ThreeSingleByteWritesLowestFirst)
 {
-    EXPECT_EQ(maxExperienceWrites(3), (WriteList{Write::u8(Position{3146}, 255), Write::u8(Position{3147}, 255),
-                                          Write::u8(Position{3148}, 255)}));
-    EXPECT_EQ(maxGoldWrites().front(), Write::u8(Position{2936}, 255));
-    EXPECT_EQ(maxStepsWrites().back(), Write::u8(Position{2942}, 151));
+    const std::size_t experience3 = hand::kExperience.of(3);
+    EXPECT_EQ(maxExperienceWrites(3),
+              (WriteList{Write::u8(positionAt(experience3), 255), Write::u8(positionAt(experience3 + 1), 255),
+                         Write::u8(positionAt(experience3 + 2), 255)}));
+    EXPECT_EQ(maxGoldWrites().front(), Write::u8(positionAt(hand::kGold), 255));
+    EXPECT_EQ(maxStepsWrites().back(), Write::u8(positionAt(hand::kStepCounter + 2), 151));
 }
 
 } // namespace

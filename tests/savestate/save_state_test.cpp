@@ -23,6 +23,10 @@ using namespace testing_support;
 
 namespace {
 
+// A word across two fields, character 1's HP high byte and strength: the state
+// reads and writes bytes at positions, not fields.
+constexpr std::size_t kAcross = hand::kHp.of(1, 1);
+
 TEST(SaveState, OpeningAMissingFileCreatesItEmpty)
 {
     TempDir dir;
@@ -34,7 +38,7 @@ TEST(SaveState, OpeningAMissingFileCreatesItEmpty)
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(std::filesystem::file_size(path), 0U);
     // Nothing about the file is checked at open: it reads as zeros.
-    EXPECT_EQ(*state.readU8(Position{2966}), 0);
+    EXPECT_EQ(*state.readU8(positionAt(hand::recordStart(1))), 0);
 }
 
 TEST(SaveState, OpeningKeepsTheFileAndReadsAtOneBasedPositions)
@@ -43,9 +47,9 @@ TEST(SaveState, OpeningKeepsTheFileAndReadsAtOneBasedPositions)
     SaveState &state = file.state();
     EXPECT_EQ(file.bytes(), ramp());
     EXPECT_EQ(*state.readU8(Position{1}), rampByte(0));
-    EXPECT_EQ(*state.readU8(Position{2966}), rampByte(0xB95));
-    const auto word = *state.readS16le(Position{2977});
-    EXPECT_EQ(static_cast<std::uint16_t>(word), rampByte(0xBA0) | (rampByte(0xBA1) << 8));
+    EXPECT_EQ(*state.readU8(positionAt(hand::recordStart(1))), rampByte(hand::recordStart(1)));
+    const auto word = *state.readS16le(positionAt(kAcross));
+    EXPECT_EQ(static_cast<std::uint16_t>(word), rampByte(kAcross) | (rampByte(kAcross + 1) << 8));
 }
 
 TEST(SaveState, ReadsBeyondTheEndGiveZero)
@@ -62,14 +66,14 @@ TEST(SaveState, SixteenBitValuesAreTwosComplementLowByteFirst)
 {
     OpenedFile file;
     SaveState &state = file.state();
-    ASSERT_TRUE(state.writeS16le(Position{2977}, -1000));
+    ASSERT_TRUE(state.writeS16le(positionAt(kAcross), -1000));
     Bytes expected = ramp();
-    patch(expected, 0xBA0, {0x18, 0xFC});
+    patch(expected, kAcross, {0x18, 0xFC});
     EXPECT_EQ(file.bytes(), expected);
-    EXPECT_EQ(*state.readS16le(Position{2977}), -1000);
+    EXPECT_EQ(*state.readS16le(positionAt(kAcross)), -1000);
 
-    ASSERT_TRUE(state.writeU8(Position{2966}, 0xAB));
-    patch(expected, 0xB95, {0xAB});
+    ASSERT_TRUE(state.writeU8(positionAt(hand::recordStart(1)), 0xAB));
+    patch(expected, hand::recordStart(1), {0xAB});
     EXPECT_EQ(file.bytes(), expected);
 }
 
@@ -78,7 +82,7 @@ TEST(SaveState, CloseAndCommandsWithoutAFile)
     SaveState state;
     state.close();  // nothing open: nothing happens
     EXPECT_FALSE(state.isOpen());
-    const Status written = state.writeU8(Position{2966}, 1);
+    const Status written = state.writeU8(positionAt(hand::recordStart(1)), 1);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().cause, Cause::NoFileOpen);
     EXPECT_FALSE(state.readU8(Position{1}).ok());
@@ -251,12 +255,12 @@ TEST(SaveState, ACheckThatFailsAfterTheFlushSaysTheChangesWereWritten)
     auto faults = std::make_shared<Faults>();
     OpenedFile file(ramp(), faultyOpener(faults));
     faults->afterFirstFlush = [&faults] { faults->failReads = true; };
-    const Status written = file.state().writeU8(Position{2966}, 0xEE);
+    const Status written = file.state().writeU8(positionAt(hand::recordStart(1)), 0xEE);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().cause, Cause::ReadRefused) << dump(written.error());
     EXPECT_EQ(written.error().systemError, EIO);
     EXPECT_EQ(written.error().aftermath, Aftermath::WrittenButUnchecked);
-    EXPECT_EQ(file.bytes()[2965], 0xEE);
+    EXPECT_EQ(file.bytes()[hand::recordStart(1)], 0xEE);
 }
 
 // Another program acts in the instant between the check and the write, or

@@ -1,5 +1,6 @@
 // Project
 #include "fixture.h"
+#include "hand_layout.h"
 #include "savestate/spells.h"
 
 // GoogleTest
@@ -34,19 +35,19 @@ TEST(Spells, SaveMagWritesTheSelectedCharactersBlockOnly)
         int level;
         bool second;
         const char *text;
-        std::size_t blockOffset;  // 0-based offset of the block, worked out by hand
+        std::size_t blockOffset;  // 0-based offset of the block
         std::size_t changedOffset;
         std::uint8_t value;
     } rows[] = {
-        {1, 1, false, "", 0xBB0, 0xBB0, 0},
-        {2, 3, true, "7", 0xC08, 0xC12, 7},
-        {3, 1, false, "5", 0xC60, 0xC60, 5},
-        {4, 8, true, "9", 0xCB8, 0xCC7, 9},
-        {4, 2, false, "x", 0xCB8, 0xCB9, 0},
-        {1, 6, true, "-", 0xBB0, 0xBBD, 0},
-        {2, 7, false, ".", 0xC08, 0xC0E, 0},
-        {3, 4, true, " ", 0xC60, 0xC6B, 0},
-        {2, 5, false, "200", 0xC08, 0xC0C, 200},  // a stored value above 9, written back whole
+        {1, 1, false, "", hand::kSpellA.of(1), hand::kSpellA.of(1), 0},
+        {2, 3, true, "7", hand::kSpellA.of(2), hand::kSpellB.of(2, 2), 7},
+        {3, 1, false, "5", hand::kSpellA.of(3), hand::kSpellA.of(3), 5},
+        {4, 8, true, "9", hand::kSpellA.of(4), hand::kSpellB.of(4, 7), 9},
+        {4, 2, false, "x", hand::kSpellA.of(4), hand::kSpellA.of(4, 1), 0},
+        {1, 6, true, "-", hand::kSpellA.of(1), hand::kSpellB.of(1, 5), 0},
+        {2, 7, false, ".", hand::kSpellA.of(2), hand::kSpellA.of(2, 6), 0},
+        {3, 4, true, " ", hand::kSpellA.of(3), hand::kSpellB.of(3, 3), 0},
+        {2, 5, false, "200", hand::kSpellA.of(2), hand::kSpellA.of(2, 4), 200},  // a stored value above 9, written back whole
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::to_string(row.character) + " " + row.text);
@@ -85,7 +86,7 @@ TEST(Spells, ReadSpellChargesGivesTheStoredBlock)
     const auto charges = readSpellCharges(file.state(), 3);
     ASSERT_TRUE(charges.ok());
     for (std::size_t i = 0; i < 16; ++i)
-        EXPECT_EQ((*charges)[i], rampByte(0xC60 + i));
+        EXPECT_EQ((*charges)[i], rampByte(hand::kSpellA.of(3, i)));
 }
 
 } // namespace

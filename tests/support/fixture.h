@@ -53,6 +53,12 @@ std::string dump(const savestate::Error &error);
 // Sets bytes at a 0-based offset of an expected image.
 void patch(Bytes &image, std::size_t offset, const Bytes &bytes);
 
+// The game's 1-based position of the byte at 0-based `offset`: offset + 1.
+constexpr savestate::Position positionAt(std::size_t offset)
+{
+    return savestate::Position{static_cast<std::uint32_t>(offset + 1)};
+}
+
 // A save-state file in a fresh folder, written with `bytes` and opened.
 class OpenedFile {
 public:

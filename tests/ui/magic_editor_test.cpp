@@ -144,10 +144,10 @@ void MagicEditorTest::openedFromTheMainWindowWritesOnlyThatCharacter()
     QCOMPARE(shown, rampTexts(kBlock2));
     QVERIFY(window.findChild<QRadioButton *>(QStringLiteral("C2"))->isChecked());
 
-    // Every stored value went back unchanged, Lv3b (0xC12) became 7, and
-    // nothing outside character 2's block moved.
+    // Every stored value went back unchanged, Lv3b became 7, and nothing
+    // outside character 2's block moved.
     Bytes expected = ramp();
-    patch(expected, 0xC12, {7});
+    patch(expected, hand::kSpellB.of(2, 2), {7});
     VERIFY_FILE(path, expected);
 
     // Opened again, it shows what is stored now; the close box writes nothing.
@@ -207,10 +207,10 @@ void MagicEditorTest::saveKeys()
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), int(QDialog::Accepted));
 
-    // Lv1a of character 3 is 0xC60, Lv2b is 0xC69.
+    // Character 3's Lv1a became 5 and its Lv2b 0.
     Bytes expected = ramp();
-    patch(expected, 0xC60, {5});
-    patch(expected, 0xC69, {0});
+    patch(expected, hand::kSpellA.of(3), {5});
+    patch(expected, hand::kSpellB.of(3, 1), {0});
     VERIFY_FILE(file.path(), expected);
     QCOMPARE(emptied->text(), QStringLiteral("0"));
 }

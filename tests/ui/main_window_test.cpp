@@ -39,28 +39,25 @@ using namespace testing_support;
 
 namespace {
 
-// Record start of character n, as a 0-based offset.
-std::size_t recordOffset(int n) { return testing_support::hand::recordStart(n); }
-
 // A ramp file with a party a player could have: long values, a class code
 // without a name, a negative HP.
 Bytes partyImage()
 {
     Bytes image = ramp();
     // Character 1: Fighter, level 255, HP -1000, strength 1 to luck 5.
-    patch(image, recordOffset(1), {0});
-    patch(image, recordOffset(1) + 3, {255});
-    patch(image, recordOffset(1) + 10, {0x18, 0xFC});
-    patch(image, recordOffset(1) + 12, {1, 2, 3, 4, 5});
+    patch(image, hand::kClassCode.of(1), {0});
+    patch(image, hand::kLevel.of(1), {255});
+    patch(image, hand::kHp.of(1), {0x18, 0xFC});
+    patch(image, hand::kStrength.of(1), {1, 2, 3, 4, 5});
     // Character 2: Ninja, level 10, HP 10000.
-    patch(image, recordOffset(2), {9});
-    patch(image, recordOffset(2) + 3, {10});
-    patch(image, recordOffset(2) + 10, {0x10, 0x27});
+    patch(image, hand::kClassCode.of(2), {9});
+    patch(image, hand::kLevel.of(2), {10});
+    patch(image, hand::kHp.of(2), {0x10, 0x27});
     // Character 3: class code 7, which has no name.
-    patch(image, recordOffset(3), {7});
+    patch(image, hand::kClassCode.of(3), {7});
     // Character 4: Black Wizard, HP -1.
-    patch(image, recordOffset(4), {13});
-    patch(image, recordOffset(4) + 10, {0xFF, 0xFF});
+    patch(image, hand::kClassCode.of(4), {13});
+    patch(image, hand::kHp.of(4), {0xFF, 0xFF});
     return image;
 }
 
@@ -69,7 +66,7 @@ Bytes afterUnchangedSave(const Bytes &image)
 {
     Bytes expected = image;
     for (int n = 1; n <= 4; ++n)
-        patch(expected, recordOffset(n) + 8, {image[recordOffset(n) + 10], image[recordOffset(n) + 11]});
+        patch(expected, hand::kHpSecond.of(n), {image[hand::kHp.of(n)], image[hand::kHp.of(n, 1)]});
     return expected;
 }
 
@@ -261,8 +258,8 @@ void MainWindowTest::openFillsThePanelsAndUnlocks()
             QCOMPARE(h.field(row.n, "LuckTXT")->text(), QLatin1String(row.luck));
     }
     // The other fields show the ramp's bytes as decimal texts.
-    QCOMPARE(h.field(2, "StrTXT")->text(), QString::number(rampByte(recordOffset(2) + 12)));
-    QCOMPARE(h.field(3, "VitTXT")->text(), QString::number(rampByte(recordOffset(3) + 15)));
+    QCOMPARE(h.field(2, "StrTXT")->text(), QString::number(rampByte(hand::kStrength.of(2))));
+    QCOMPARE(h.field(3, "VitTXT")->text(), QString::number(rampByte(hand::kVitality.of(3))));
 
     for (const QString &name : unlockedNames())
         QVERIFY2(h.find(name)->isEnabled(), qPrintable(name));
@@ -326,9 +323,9 @@ void MainWindowTest::maximums_data()
         "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
     QTest::newRow("gold") << "MaxGPCMD" << "Saved GP @ 983039" << int(hand::kGold) << QByteArray("\xFF\xFF\x0E", 3);
     QTest::newRow("steps") << "MaxStepsCMD" << "Saved Steps @ 9961471" << int(hand::kStepCounter) << QByteArray("\xFF\xFF\x97", 3);
-    QTest::newRow("experience 1") << "C1ExpMAX" << experience << 0xB99 << QByteArray("\xFF\xFF\xFF", 3);
-    QTest::newRow("experience 3") << "C3ExpMAX" << experience << 0xC49 << QByteArray("\xFF\xFF\xFF", 3);
-    QTest::newRow("experience 4") << "C4ExpMAX" << experience << 0xCA1 << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("experience 1") << "C1ExpMAX" << experience << int(hand::kExperience.of(1)) << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("experience 3") << "C3ExpMAX" << experience << int(hand::kExperience.of(3)) << QByteArray("\xFF\xFF\xFF", 3);
+    QTest::newRow("experience 4") << "C4ExpMAX" << experience << int(hand::kExperience.of(4)) << QByteArray("\xFF\xFF\xFF", 3);
 }
 
 void MainWindowTest::maximums()
@@ -424,13 +421,13 @@ void MainWindowTest::unknownClassCodeSurvivesUnlessPicked()
     QCOMPARE(list->toolTip(),
              QStringLiteral("This file holds class code 7, which has no name here. Saving keeps it unless you pick a class."));
     h.click(QStringLiteral("Save"));
-    QCOMPARE(h.bytes()[recordOffset(3)], std::uint8_t{7});
+    QCOMPARE(h.bytes()[hand::kClassCode.of(3)], std::uint8_t{7});
 
     // A pick by the user wins, even of the entry already shown.
     emit list->activated(0);
     QVERIFY(list->toolTip().isEmpty());
     h.click(QStringLiteral("Save"));
-    QCOMPARE(h.bytes()[recordOffset(3)], std::uint8_t{0});
+    QCOMPARE(h.bytes()[hand::kClassCode.of(3)], std::uint8_t{0});
 }
 
 void MainWindowTest::shortcutsInsideATextField_data()
@@ -458,11 +455,11 @@ void MainWindowTest::shortcutsInsideATextField()
 
     const auto seen = h.keys(field, chord);
 
-    QCOMPARE(field->text(), outcome == "asked" ? QString::number(rampByte(recordOffset(2) + 12)) : QStringLiteral("42"));
+    QCOMPARE(field->text(), outcome == "asked" ? QString::number(rampByte(hand::kStrength.of(2))) : QStringLiteral("42"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("the clipboard's own text"));
     if (outcome == "saved") {
         expectConfirmation(seen, QStringLiteral("Saved"));
-        QCOMPARE(h.bytes()[recordOffset(2) + 12], std::uint8_t{42});
+        QCOMPARE(h.bytes()[hand::kStrength.of(2)], std::uint8_t{42});
     } else if (outcome == "asked") {
         QCOMPARE(h.asked, askedBefore + 1);
     } else {
@@ -591,7 +588,7 @@ void MainWindowTest::changedFileGuard()
 
     // The emulator saves a new state: character 1 is level 77 there.
     Bytes newer = partyImage();
-    patch(newer, recordOffset(1) + 3, {77});
+    patch(newer, hand::kLevel.of(1), {77});
     if (change == "deleted") {
         QFile::remove(QString::fromStdString(h.path));
     } else if (change == "time put back") {
@@ -645,7 +642,7 @@ void MainWindowTest::changedFileGuard()
         QCOMPARE(seen[1].text, QStringLiteral("Saved"));
         // The panels' values went into the file the player sees, over the new state.
         Bytes expected = afterUnchangedSave(partyImage());
-        patch(expected, recordOffset(1) + 12, {42});
+        patch(expected, hand::kStrength.of(1), {42});
         QCOMPARE(h.bytes(), expected);
         // Our own write is not a change: the next save asks nothing.
         QCOMPARE(h.click(QStringLiteral("Save")).size(), std::size_t(1));
