@@ -26,10 +26,7 @@ public:
     static QString reason(int errorNumber);
 
 private:
-    static QString opening(const savestate::Error &error, const QString &file);
-    static QString changedSinceRead(const savestate::Error &error, const QString &file);
-    static QString changedWhileSaving(const savestate::Error &error, const QString &file);
-    static QString refusedStep(const savestate::Error &error, const QString &file);
+    static QString notARegularFile(savestate::FileType type, const QString &file);
     static QString aftermath(const savestate::Error &error, const QString &file);
     static QString outOfRange(const savestate::Error &error);
 };
@@ -38,7 +35,6 @@ namespace {
 
 using savestate::Aftermath;
 using savestate::Cause;
-using savestate::ErrorKind;
 
 // The errors a player can meet opening or saving a file, in the C library's
 // English words; any other is given as the library says it.
@@ -84,42 +80,55 @@ QString ErrorText::reason(int errorNumber)
 QString ErrorText::of(const savestate::Error &error)
 {
     const QString file = QFile::decodeName(QByteArray::fromStdString(error.path));
-    switch (error.kind()) {
-    case ErrorKind::NoFileOpen:
+    const QString why = reason(error.systemError);
+    // One case per cause and no default, so a cause added to the core
+    // without words here is a compiler warning.
+    switch (error.cause) {
+    case Cause::NoFileOpen:
         return tr("No save state is open. Use Open to choose one first.");
-    case ErrorKind::CannotOpen:
-        return opening(error, file);
-    case ErrorKind::Io:
-        return refusedStep(error, file) + aftermath(error, file);
-    case ErrorKind::TooShort:
+    case Cause::NoFileName:
+        return tr("Could not open \"%1\": no file name was given.").arg(file);
+    case Cause::NotARegularFile:
+        return notARegularFile(error.fileType, file);
+    case Cause::SystemFileSystem:
+        return tr("Could not open \"%1\": it lies on %2, a file system through which the system shows its own state "
+                  "and settings; it is not a save-state file.")
+            .arg(file, QString::fromStdString(error.fileSystem));
+    case Cause::LinkToNothing:
+        return tr("Could not open \"%1\": it is a symbolic link to a file that does not exist.").arg(file);
+    case Cause::SwappedWhileOpening:
+        return tr("Could not open \"%1\": another file took its place while it was being opened; try again.")
+            .arg(file);
+    case Cause::OpenRefused:
+        return tr("Could not open \"%1\": %2.").arg(file, why);
+    case Cause::OpenAgainRefused:
+        return tr("Could not open \"%1\" again: %2.").arg(file, why);
+    case Cause::CheckRefused:
+        return tr("Could not check \"%1\": %2.").arg(file, why) + aftermath(error, file);
+    case Cause::SizeRefused:
+        return tr("Could not find the size of \"%1\": %2.").arg(file, why) + aftermath(error, file);
+    case Cause::ReadRefused:
+        return tr("Could not read \"%1\": %2.").arg(file, why) + aftermath(error, file);
+    case Cause::WriteRefused:
+        return tr("Could not write to \"%1\": %2.").arg(file, why) + aftermath(error, file);
+    case Cause::FlushRefused:
+        return tr("Could not make sure the disk holds the changes to \"%1\": %2.").arg(file, why) +
+               aftermath(error, file);
+    case Cause::PutBackRefused:
+        return tr("Could not put back the earlier bytes of \"%1\": %2.").arg(file, why);
+    case Cause::TooShort:
         return tr("\"%1\" is too short to be a save state: it is %2 bytes long, and the editor needs at least %3 "
                   "bytes. Nothing was written.")
             .arg(file, QString::number(error.length.found), QString::number(error.length.wanted));
-    case ErrorKind::ChangedOnDisk:
-        return changedSinceRead(error, file);
-    case ErrorKind::ChangedWhileSaving:
-        return changedWhileSaving(error, file);
-    case ErrorKind::OutOfRange:
-        return outOfRange(error);
-    }
-    return {};
-}
-
-QString ErrorText::changedSinceRead(const savestate::Error &error, const QString &file)
-{
-    if (error.cause == Cause::DeletedSinceRead)
+    case Cause::DeletedSinceRead:
         return tr("\"%1\" was deleted since the editor opened it. Nothing was written.").arg(file);
-    if (error.cause == Cause::ReplacedSinceRead) {
+    case Cause::ReplacedSinceRead:
         return tr("\"%1\" now leads to a different file than the one the editor opened: it was replaced, or saved "
                   "anew under this name. Nothing was written.")
             .arg(file);
-    }
-    return tr("\"%1\" was changed by another program since the editor last read it. Nothing was written.").arg(file);
-}
-
-QString ErrorText::changedWhileSaving(const savestate::Error &error, const QString &file)
-{
-    switch (error.cause) {
+    case Cause::ChangedSinceRead:
+        return tr("\"%1\" was changed by another program since the editor last read it. Nothing was written.")
+            .arg(file);
     case Cause::DeletedWhileSaving:
         return tr("\"%1\" was deleted by another program while the editor was saving it: the changes went into a "
                   "file no folder lists any more. Nothing is saved at that path.")
@@ -132,68 +141,31 @@ QString ErrorText::changedWhileSaving(const savestate::Error &error, const QStri
         return tr("Another program cut \"%1\" short while the editor was saving it: it was %2 bytes long and is now "
                   "%3. Open it again to see what it holds.")
             .arg(file, QString::number(error.length.wanted), QString::number(error.length.found));
-    default:
-        break;
-    }
-    return tr("Another program wrote into \"%1\" while the editor was saving it: it does not hold what was "
-              "saved. Open it again to see what it holds.")
-        .arg(file);
-}
-
-QString ErrorText::opening(const savestate::Error &error, const QString &file)
-{
-    switch (error.cause) {
-    case Cause::NoFileName:
-        return tr("Could not open \"%1\": no file name was given.").arg(file);
-    case Cause::NotARegularFile:
-        switch (error.fileType) {
-        case savestate::FileType::Folder:
-            return tr("Could not open \"%1\": it is a folder, not a save-state file.").arg(file);
-        case savestate::FileType::Pipe:
-            return tr("Could not open \"%1\": it is a pipe, not a save-state file.").arg(file);
-        case savestate::FileType::Socket:
-            return tr("Could not open \"%1\": it is a socket, not a save-state file.").arg(file);
-        case savestate::FileType::Device:
-            return tr("Could not open \"%1\": it is a device, not a save-state file.").arg(file);
-        case savestate::FileType::Other:
-            break;
-        }
-        return tr("Could not open \"%1\": it is not a regular file, not a save-state file.").arg(file);
-    case Cause::SystemFileSystem:
-        return tr("Could not open \"%1\": it lies on %2, a file system through which the system shows its own state "
-                  "and settings; it is not a save-state file.")
-            .arg(file, QString::fromStdString(error.fileSystem));
-    case Cause::LinkToNothing:
-        return tr("Could not open \"%1\": it is a symbolic link to a file that does not exist.").arg(file);
-    case Cause::SwappedWhileOpening:
-        return tr("Could not open \"%1\": another file took its place while it was being opened; try again.")
+    case Cause::WrittenIntoWhileSaving:
+        return tr("Another program wrote into \"%1\" while the editor was saving it: it does not hold what was "
+                  "saved. Open it again to see what it holds.")
             .arg(file);
-    case Cause::OpenAgainRefused:
-        return tr("Could not open \"%1\" again: %2.").arg(file, reason(error.systemError));
-    default:
-        break;
+    case Cause::OutOfRange:
+        return outOfRange(error);
     }
-    return tr("Could not open \"%1\": %2.").arg(file, reason(error.systemError));
+    return {};
 }
 
-QString ErrorText::refusedStep(const savestate::Error &error, const QString &file)
+QString ErrorText::notARegularFile(savestate::FileType type, const QString &file)
 {
-    const QString why = reason(error.systemError);
-    switch (error.cause) {
-    case Cause::CheckRefused:
-        return tr("Could not check \"%1\": %2.").arg(file, why);
-    case Cause::SizeRefused:
-        return tr("Could not find the size of \"%1\": %2.").arg(file, why);
-    case Cause::WriteRefused:
-        return tr("Could not write to \"%1\": %2.").arg(file, why);
-    case Cause::FlushRefused:
-        return tr("Could not make sure the disk holds the changes to \"%1\": %2.").arg(file, why);
-    case Cause::PutBackRefused:
-        return tr("Could not put back the earlier bytes of \"%1\": %2.").arg(file, why);
-    default:
+    switch (type) {
+    case savestate::FileType::Folder:
+        return tr("Could not open \"%1\": it is a folder, not a save-state file.").arg(file);
+    case savestate::FileType::Pipe:
+        return tr("Could not open \"%1\": it is a pipe, not a save-state file.").arg(file);
+    case savestate::FileType::Socket:
+        return tr("Could not open \"%1\": it is a socket, not a save-state file.").arg(file);
+    case savestate::FileType::Device:
+        return tr("Could not open \"%1\": it is a device, not a save-state file.").arg(file);
+    case savestate::FileType::Other:
         break;
     }
-    return tr("Could not read \"%1\": %2.").arg(file, why);
+    return tr("Could not open \"%1\": it is not a regular file, not a save-state file.").arg(file);
 }
 
 // The sentence after a refused step that says what became of the file,
