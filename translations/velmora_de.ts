@@ -545,8 +545,8 @@
         <translation>Der Pfad dieser Datei führt jetzt zu einer anderen Datei: Sie wurde ersetzt oder unter diesem Namen neu gespeichert, seit sie geöffnet wurde. Trotzdem schreiben schreibt in jene andere Datei; ihre Gruppe kann von dem abweichen, was Sie sehen.</translation>
     </message>
     <message>
-        <source>This file was deleted since it was opened.</source>
-        <translation>Diese Datei wurde gelöscht, seit sie geöffnet wurde.</translation>
+        <source>This file was deleted since it was opened. Write Anyway and Reload need a file at this path again; Cancel keeps your values in the window.</source>
+        <translation>Diese Datei wurde gelöscht, seit sie geöffnet wurde. Trotzdem schreiben und Neu laden brauchen wieder eine Datei unter diesem Pfad; Abbrechen behält Ihre Werte im Fenster.</translation>
     </message>
 </context>
 </TS>

@@ -208,7 +208,11 @@ QString MainWindow::replacedQuestion()
               "you see.");
 }
 
-QString MainWindow::goneQuestion() { return tr("This file was deleted since it was opened."); }
+QString MainWindow::goneQuestion()
+{
+    return tr("This file was deleted since it was opened. Write Anyway and Reload need a file at this path again; "
+              "Cancel keeps your values in the window.");
+}
 
 QString MainWindow::writeAnywayText() { return tr("&Write Anyway"); }
 
