@@ -941,17 +941,18 @@ int main(int argc, char **argv)
     if (!out.exists() && !QDir().mkpath(out.path()))
         fail(QStringLiteral("cannot create %1").arg(out.path()));
 
-    save(drawIcon(), out.filePath(QStringLiteral("icon.png")), "PNG");
+    const QImage icon = drawIcon();
+    save(icon, out.filePath(QStringLiteral("icon.png")), "PNG");
     save(drawAbout(), out.filePath(QStringLiteral("about.png")), "PNG");
     save(drawInfo(), out.filePath(QStringLiteral("info.png")), "PNG");
     save(drawSplash(), out.filePath(QStringLiteral("splash.bmp")), "BMP");
-    saveDesktopIcons(drawIcon(), out);
+    saveDesktopIcons(icon, out);
 
     for (const char *name : {"icon.png", "about.png", "info.png"})
         checkIcon(out.filePath(QString::fromLatin1(name)));
     for (int size : kDesktopIconSizes)
         checkIcon(out.filePath(QStringLiteral("hicolor/%1x%1.png").arg(size)), size);
-    checkSvg(out.filePath(QStringLiteral("hicolor/scalable.svg")), drawIcon());
+    checkSvg(out.filePath(QStringLiteral("hicolor/scalable.svg")), icon);
     // The 32 pixel desktop icon is the window icon itself.
     if (QImage(out.filePath(QStringLiteral("hicolor/32x32.png"))) != QImage(out.filePath(QStringLiteral("icon.png"))))
         fail(QStringLiteral("the 32 x 32 desktop icon differs from the window icon"));
