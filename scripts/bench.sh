@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# strace counts system calls; the start-up probe watches X with libX11.
-scripts/setup.sh --tests strace libx11-dev
+# The test packages bring strace, which counts system calls; the start-up
+# probe watches X with libX11.
+scripts/setup.sh --tests libx11-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target savestate_bench savestate_syscalls \
   startup_probe floor_window velmora-save-editor

@@ -2,10 +2,8 @@
 #include <QApplication>
 
 // Project
-#include "ui/access_keys.h"
 #include "ui/splash.h"
-#include "ui/look.h"
-#include "ui/translation.h"
+#include "ui/startup.h"
 
 int main(int argc, char **argv)
 {
@@ -17,10 +15,7 @@ int main(int argc, char **argv)
     // as the application id. On X11 the match goes through WM_CLASS, which
     // Qt makes from the application name; the entry's StartupWMClass says so.
     QGuiApplication::setDesktopFileName(QStringLiteral(VLM_APP_ID));
-    ui::applyProgramLook(app);
-    ui::installAccessKeys(app);
-    // The system's language where we ship it, English otherwise.
-    ui::installTranslations(app);
+    ui::prepareApplication(app);
     // The splash shows the main window after a second and keeps it until the
     // program ends.
     ui::Splash splash;

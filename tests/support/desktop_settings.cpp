@@ -13,9 +13,7 @@
 #include <QTest>
 
 // Project
-#include "ui/access_keys.h"
-#include "ui/look.h"
-#include "ui/translation.h"
+#include "ui/startup.h"
 
 namespace testing_support {
 namespace {
@@ -94,10 +92,8 @@ int execUnderDesktop(QObject &test, int argc, char **argv)
 {
     DesktopSettings settings;
     QApplication app(argc, argv);
-    ui::applyProgramLook(app);
-    ui::installAccessKeys(app);
-    // In the language LANG names, as the program itself starts.
-    ui::installTranslations(app);
+    // As the program itself starts, in the language LANG names.
+    ui::prepareApplication(app);
     if (const QString failure = settings.failure(); !failure.isEmpty()) {
         qCritical("%s", qPrintable(failure));
         return 1;

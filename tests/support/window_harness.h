@@ -41,7 +41,9 @@ struct MainWindowHarness {
 
     // Open through the dialog, as the Open command does.
     std::vector<BoxSeen> open();
-    // Opens the file at once, without the dialog; fails the test if it cannot.
+    // Opens the file at once, without the dialog, as a dropped file opens. It
+    // checks nothing, and the box a failure shows waits unanswered: use it
+    // only on a file that opens.
     void openDirectly();
     std::vector<BoxSeen> click(const QString &button);
     std::vector<BoxSeen> keys(QWidget *target, const QKeySequence &chord);

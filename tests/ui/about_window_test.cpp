@@ -11,6 +11,7 @@
 
 // Project
 #include "modal_boxes.h"
+#include "window_harness.h"
 #include "ui/main_window.h"
 #include "ui/about_window.h"
 #include "ui/look.h"
@@ -18,13 +19,6 @@
 using namespace testing_support;
 
 namespace {
-
-std::unique_ptr<QDialog> makeWindow(const QString &name)
-{
-    if (name == QLatin1String("frmAbout"))
-        return std::make_unique<ui::AboutWindow>();
-    return std::make_unique<ui::InfoWindow>();
-}
 
 QString labelText(const QWidget &window, const char *name)
 {
@@ -110,7 +104,8 @@ void AboutWindowTest::frame()
     QFETCH(QString, window);
     QFETCH(QRect, image);
     QFETCH(int, ruleTop);
-    const auto dialog = makeWindow(window);
+    savestate::SaveState none;
+    const auto dialog = makeWindowNamed(window, none);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 
@@ -159,7 +154,8 @@ void AboutWindowTest::keys()
     QFETCH(QString, window);
     QFETCH(int, key);
     QFETCH(bool, closes);
-    const auto dialog = makeWindow(window);
+    savestate::SaveState none;
+    const auto dialog = makeWindowNamed(window, none);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 

@@ -114,8 +114,7 @@ void AccessKeysTest::buttonLetters()
     QFETCH(QByteArray, written);
     auto h = mainWindow(true, QStringLiteral("C1HPTXT"));
     Bytes expected = h->bytes();
-    for (int i = 0; i < written.size(); ++i)
-        expected[offset + std::size_t(i)] = static_cast<std::uint8_t>(written[i]);
+    patch(expected, offset, Bytes(written.begin(), written.end()));
 
     const auto seen = h->boxes.run([&h, letter] { pressAlt(&h->window, Qt::Key(letter)); });
     QCOMPARE(seen.size(), std::size_t(1));

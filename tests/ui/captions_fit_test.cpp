@@ -162,11 +162,6 @@ private slots:
     void everyWindow();
 };
 
-namespace {
-
-
-} // namespace
-
 void CaptionsFitTest::everyWindow_data()
 {
     QTest::addColumn<QString>("name");

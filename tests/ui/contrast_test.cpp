@@ -32,7 +32,6 @@
 #include "window_harness.h"
 #include "ui/splash.h"
 #include "ui/magic_editor.h"
-#include "ui/about_window.h"
 
 namespace {
 
@@ -156,6 +155,7 @@ QPalette fusionDark()
 // A window shown as a player sees it, with values in its fields.
 struct ShownWindow {
     std::unique_ptr<testing_support::MainWindowHarness> main;  // MainWindow, and the file MagicEditor reads
+    savestate::SaveState none;  // what the windows without a file of their own are made on
     std::unique_ptr<QWidget> other;
     QWidget *window = nullptr;
 };
@@ -170,10 +170,8 @@ ShownWindow show(const QString &name)
     }
     if (name == QLatin1String("Form4"))
         shown.other = std::make_unique<ui::MagicEditor>(shown.main->window.saveState(), 1, &shown.main->window);
-    else if (name == QLatin1String("frmAbout"))
-        shown.other = std::make_unique<ui::AboutWindow>();
-    else if (name == QLatin1String("frmAbout1"))
-        shown.other = std::make_unique<ui::InfoWindow>();
+    else if (name == QLatin1String("frmAbout") || name == QLatin1String("frmAbout1"))
+        shown.other = testing_support::makeWindowNamed(name, shown.none);
     else if (name == QLatin1String("Form1")) {
         auto splash = std::make_unique<ui::Splash>();
         splash->timer()->stop();  // it stays up; the main window does not come

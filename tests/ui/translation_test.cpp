@@ -38,10 +38,8 @@ Texts textsOf(QWidget *window)
     texts[QStringLiteral("title")] = window->windowTitle();
     for (const QLabel *w : window->findChildren<QLabel *>())
         texts[w->objectName()] = w->text();
-    for (const QAbstractButton *w : window->findChildren<QAbstractButton *>()) {
+    for (const QAbstractButton *w : window->findChildren<QAbstractButton *>())
         texts[w->objectName()] = w->text();
-        texts[w->objectName() + QStringLiteral(" (name)")] = w->accessibleName();
-    }
     for (const QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->accessibleName().isEmpty())
             texts[w->objectName() + QStringLiteral(" (name)")] = w->accessibleName();
