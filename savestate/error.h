@@ -41,6 +41,11 @@ enum class Cause {
     SwappedWhileOpening,  // another file took the path's place during the open
     OpenRefused,          // the system refused the open: `systemError`
     OpenAgainRefused,     // the same, when the file is opened afresh before writing anyway
+    // Another program has the file open and shares it with no one (Windows'
+    // sharing and lock violations); also when it is opened afresh before
+    // writing anyway.
+    HeldByAnotherProgram,
+    ReadOnlyFile,  // the file carries the read-only attribute (Windows)
 
     // The system refused a step on the open file: `systemError`. WriteRefused
     // and FlushRefused fill `aftermath`, CheckRefused and SizeRefused do when
@@ -95,6 +100,8 @@ constexpr ErrorKind kindOf(Cause cause)
     case Cause::SwappedWhileOpening:
     case Cause::OpenRefused:
     case Cause::OpenAgainRefused:
+    case Cause::HeldByAnotherProgram:
+    case Cause::ReadOnlyFile:
         return ErrorKind::CannotOpen;
     case Cause::TooShort:
         return ErrorKind::TooShort;

@@ -313,6 +313,14 @@
         <translation>„%1“ konnte nicht erneut geöffnet werden: %2.</translation>
     </message>
     <message>
+        <source>Could not open &quot;%1&quot;: another program has the file open and does not share it. Nothing was written. Close the file in that program and try again.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Ein anderes Programm hat die Datei geöffnet und gibt sie nicht frei. Es wurde nichts geschrieben. Schließen Sie die Datei in dem anderen Programm und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the file is marked read-only. To edit it, clear &quot;Read-only&quot; in its properties.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Die Datei ist als schreibgeschützt markiert. Um sie zu bearbeiten, entfernen Sie in ihren Eigenschaften das Häkchen bei „Schreibgeschützt“.</translation>
+    </message>
+    <message>
         <source>Could not open &quot;%1&quot;: %2.</source>
         <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>

@@ -103,6 +103,14 @@ QString ErrorText::of(const savestate::Error &error)
         return tr("Could not open \"%1\": %2.").arg(file, why);
     case Cause::OpenAgainRefused:
         return tr("Could not open \"%1\" again: %2.").arg(file, why);
+    case Cause::HeldByAnotherProgram:
+        return tr("Could not open \"%1\": another program has the file open and does not share it. Nothing was "
+                  "written. Close the file in that program and try again.")
+            .arg(file);
+    case Cause::ReadOnlyFile:
+        return tr("Could not open \"%1\": the file is marked read-only. To edit it, clear \"Read-only\" in its "
+                  "properties.")
+            .arg(file);
     case Cause::CheckRefused:
         return tr("Could not check \"%1\": %2.").arg(file, why) + aftermath(error, file);
     case Cause::SizeRefused:

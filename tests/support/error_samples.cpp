@@ -80,6 +80,12 @@ std::vector<ErrorSample> errorSamples()
         {"open refused", file(Cause::OpenRefused, EACCES), "Could not open " + f + ": Permission denied."},
         {"open again refused", file(Cause::OpenAgainRefused, ENOENT),
          "Could not open " + f + " again: No such file or directory."},
+        {"held by another program", file(Cause::HeldByAnotherProgram),
+         "Could not open " + f +
+             ": another program has the file open and does not share it. Nothing was written. Close the file in "
+             "that program and try again."},
+        {"read-only file", file(Cause::ReadOnlyFile),
+         "Could not open " + f + ": the file is marked read-only. To edit it, clear \"Read-only\" in its properties."},
         {"check refused", file(Cause::CheckRefused, EACCES), "Could not check " + f + ": Permission denied."},
         {"size refused", file(Cause::SizeRefused, EIO), "Could not find the size of " + f + ": Input/output error."},
         {"read refused", file(Cause::ReadRefused, EIO), "Could not read " + f + ": Input/output error."},
