@@ -4,13 +4,24 @@
 # ints all the time, so sign warnings there are noise.
 option(VLM_WERROR "Treat compiler warnings as errors" OFF)
 
-set(vlm_common_warnings
-  -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-  -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
-if(VLM_WERROR)
-  list(APPEND vlm_common_warnings -Werror)
+if(MSVC)
+  # Visual C++ on Windows: its highest level short of every note, and the
+  # standard's rules instead of its own leniencies.
+  set(vlm_common_warnings /W4 /permissive-)
+  set(vlm_sign_warnings)
+  if(VLM_WERROR)
+    list(APPEND vlm_common_warnings /WX)
+  endif()
+else()
+  set(vlm_common_warnings
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+  set(vlm_sign_warnings -Wsign-conversion)
+  if(VLM_WERROR)
+    list(APPEND vlm_common_warnings -Werror)
+  endif()
 endif()
 add_library(vlm_warnings INTERFACE)
-target_compile_options(vlm_warnings INTERFACE ${vlm_common_warnings} -Wsign-conversion)
+target_compile_options(vlm_warnings INTERFACE ${vlm_common_warnings} ${vlm_sign_warnings})
 add_library(vlm_test_warnings INTERFACE)
 target_compile_options(vlm_test_warnings INTERFACE ${vlm_common_warnings})
