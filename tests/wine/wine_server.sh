@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts or stops the one Wine server the Windows tests share, in the prefix
+# WINEPREFIX names (made on first use, in about 5 s).
+#
+#   wine_server.sh start|stop WINE WINESERVER
+#
+# Everything Wine starts is cut off from this script's output: CTest waits
+# for a test's output to close, and the server and Wine's own services live on
+# after this script ends.
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 start|stop WINE WINESERVER" >&2; exit 2; }
+wine=$2
+wineserver=$3
+: "${WINEPREFIX:?must name the prefix of the tests}"
+
+case $1 in
+start)
+  # A server left from the build's test listing ends by itself within
+  # seconds; a persistent one takes its place once it has. It ends itself a
+  # minute after the last test, should the stop never come (a run cut off).
+  "$wineserver" -w
+  mkdir -p "$WINEPREFIX" "$TMPDIR"
+  "$wineserver" -p60 </dev/null >/dev/null 2>&1
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+  ;;
+stop)
+  "$wineserver" -k </dev/null >/dev/null 2>&1 || true
+  "$wineserver" -w
+  ;;
+*)
+  echo "usage: $0 start|stop WINE WINESERVER" >&2
+  exit 2
+  ;;
+esac
