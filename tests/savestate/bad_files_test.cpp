@@ -20,6 +20,15 @@
 #include <vector>
 
 // System
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -33,12 +42,17 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 // Project
 #include "fixture.h"
 #include "hand_layout.h"
+#include "other_program.h"
 #include "savestate/character.h"
 #include "savestate/save_state.h"
+#ifdef _WIN32
+#include "savestate/file_access_win32.h"
+#endif
 
 // GoogleTest
 #include <gtest/gtest.h>
@@ -183,6 +197,7 @@ Bytes otherFile()
     return bytes;
 }
 
+#ifndef _WIN32
 uid_t nobodyUid()
 {
     const passwd *entry = ::getpwnam("nobody");
@@ -230,11 +245,27 @@ std::string boundSocket(const TempDir &dir)
     return path;
 }
 
+#endif
+
 Refusal tooShort(std::uint64_t length) { return Refusal{Cause::TooShort, 0, FileType::Other, "", {length, 3272}}; }
 Refusal notAFile(FileType type) { return Refusal{Cause::NotARegularFile, 0, type}; }
 Refusal bySystem(int error) { return Refusal{Cause::OpenRefused, error}; }
+#ifndef _WIN32
 Refusal onSystemFileSystem(const char *name) { return Refusal{Cause::SystemFileSystem, 0, FileType::Other, name}; }
+#endif
 const Refusal kNone{Cause::NoFileOpen};
+
+#ifdef _WIN32
+// A file that carries the read-only attribute, which a file's write
+// permissions stand for on Windows.
+std::string readOnlyFile(const TempDir &dir)
+{
+    std::string path = fileWith(dir, ramp());
+    fs::permissions(fs::u8path(path), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    return path;
+}
+#endif
 
 const Case kCases[] = {
     // Too short to be a save state: it opens and loads as zeros, but no
@@ -254,6 +285,7 @@ const Case kCases[] = {
          return d.file("state.wss");
      },
      Ends::RefusedAtOpen, notAFile(FileType::Folder)},
+#ifndef _WIN32
     {"Pipe",
      [](const TempDir &d) {
          if (::mkfifo(d.file("state.wss").c_str(), 0600) != 0)
@@ -264,11 +296,13 @@ const Case kCases[] = {
     {"Socket", boundSocket, Ends::RefusedAtOpen, notAFile(FileType::Socket)},
     {"DevZero", [](const TempDir &) { return std::string("/dev/zero"); }, Ends::RefusedAtOpen,
      notAFile(FileType::Device)},
+#endif
     {"NoName", [](const TempDir &) { return std::string(); }, Ends::RefusedAtOpen,
      Refusal{Cause::NoFileName}},
     {"InAFolderThatDoesNotExist", [](const TempDir &d) { return d.file("missing/state.wss"); },
      Ends::RefusedAtOpen, bySystem(ENOENT)},
 
+#ifndef _WIN32
     // Symbolic links: one to a file is followed, one to nothing does not
     // create its target.
     {"LinkToAFile",
@@ -300,6 +334,25 @@ const Case kCases[] = {
      onSystemFileSystem("proc")},
     {"OnSysfs", [](const TempDir &) { return std::string("/sys/kernel/uevent_seqnum"); }, Ends::RefusedAtOpen,
      onSystemFileSystem("sysfs")},
+#else
+    // Windows: every folder holds the devices CON, PRN, AUX, NUL, COM0 to
+    // COM9 and LPT0 to LPT9, whatever extension follows their names, and
+    // "\\.\" leads to devices and pipes. Opening one is an act on it, so
+    // each is refused by its name, unopened.
+    {"DeviceNameCon", [](const TempDir &d) { return d.file("CON"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"DeviceNameWithAnExtension", [](const TempDir &d) { return d.file("nul.wss"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"SerialPortName", [](const TempDir &d) { return d.file("Com1.wss"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"PrinterPortNameWithSpaces", [](const TempDir &d) { return d.file("LPT1 .wss"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"DeviceNamespace", [](const TempDir &) { return std::string("\\\\.\\NUL"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"NamedPipe", [](const TempDir &) { return std::string("\\\\.\\pipe\\velmora-test"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Pipe)},
+    {"ReadOnlyAttribute", readOnlyFile, Ends::RefusedAtOpen, Refusal{Cause::ReadOnlyFile}},
+#endif
 
     // The file changes under the open editor: every command asks first
     // (the window turns this refusal into its changed-file question).
@@ -313,7 +366,7 @@ const Case kCases[] = {
      Refusal{Cause::ReplacedSinceRead}, "",
      [](const TempDir &d, const std::string &path) {
          writeFile(d.file("new.wss"), otherFile());
-         fs::rename(d.file("new.wss"), path);
+         moveOnto(d.file("new.wss"), path);
      }},
     // The opened file moved aside and a new one put at its path: neither the
     // file moved aside nor the new one is written.
@@ -372,6 +425,7 @@ Outcome attempt(SaveState &state, const Case &c, const TempDir &dir, const std::
     return ended(Stage::Save, saveParty(state, edited(party)), state);
 }
 
+#ifndef _WIN32
 // Puts the child process into the case's setting. False when it cannot, with
 // the reason in `skipped` (the system does not allow it) or `broken`.
 bool enter(Setting setting, const TempDir &dir, Outcome &outcome)
@@ -531,6 +585,8 @@ Outcome inChild(const Case &c, const TempDir &dir, const std::string &path)
     return deserialize(data);
 }
 
+#endif
+
 class BadFile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
@@ -543,17 +599,30 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
         if (!fs::exists(path))
             GTEST_SKIP() << path << " is not on this system";
     }
+    if (c.refusal.cause == Cause::DeletedSinceRead && deletionUnseenWhileOpen())
+        GTEST_SKIP() << "this system keeps a file deleted while open at its path, showing no sign of it, until the "
+                        "editor closes it (Wine)";
     Snapshot before = snapshot(dir);
+    Snapshot after;
 
     Outcome outcome;
-    if (c.meanwhile) {
+#ifndef _WIN32
+    if (!c.meanwhile) {
+        outcome = inChild(c, dir, path);
+        after = snapshot(dir);
+    } else
+#endif
+    {
         // The meanwhile changes the folder, so the comparison starts from
-        // what it left, taken here in this process.
+        // what it left, taken here in this process. Windows has no fork:
+        // there every case runs here, and a hang ends at the test's time limit.
         SaveState state;
         ASSERT_TRUE(state.open(dir.file("earlier.wss")));
         outcome = attempt(state, c, dir, path, &before);
-    } else {
-        outcome = inChild(c, dir, path);
+        // Taken while the editor still holds its file, as `before` was: on
+        // Windows a file moved out from under it stays, under the name the
+        // mover gave it, until the editor lets go.
+        after = snapshot(dir);
     }
     if (!outcome.skipped.empty())
         GTEST_SKIP() << outcome.skipped;
@@ -585,7 +654,7 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
     Snapshot expected = before;
     if (c.ends == Ends::Saved)
         patchSaved(expected.at(c.receiver).bytes);
-    EXPECT_EQ(differences(expected, snapshot(dir)), "");
+    EXPECT_EQ(differences(expected, after), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BadFile, ::testing::ValuesIn(kCases),
@@ -593,6 +662,7 @@ INSTANTIATE_TEST_SUITE_P(BadFiles, BadFile, ::testing::ValuesIn(kCases),
 
 } // namespace
 
+#ifndef _WIN32
 namespace {
 
 // Opening a pipe for writing, even only to look at it, wakes a program that
@@ -652,3 +722,68 @@ TEST(OpenFile, APipeIsRefusedWithoutWakingAProgramWaitingOnIt)
 }
 
 } // namespace
+#endif
+
+#ifdef _WIN32
+namespace {
+
+// Another program holds the file open and shares it with no one, as a
+// program may that keeps its file to itself: the editor says so, writes
+// nothing, and opens the same file once that program has let go.
+TEST(OpenFile, AFileAnotherProgramHoldsWithoutSharingIsRefused)
+{
+    TempDir dir;
+    writeFile(dir.file("earlier.wss"), ramp());
+    const std::string path = fileWith(dir, ramp());
+    SaveState state;
+    ASSERT_TRUE(state.open(dir.file("earlier.wss")));
+    {
+        HeldFile held(path);
+        const Status opened = state.open(path);
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(int(opened.error().cause), int(Cause::HeldByAnotherProgram)) << dump(opened.error());
+        EXPECT_EQ(opened.error().kind(), ErrorKind::CannotOpen);
+        EXPECT_EQ(opened.error().path, path);
+        EXPECT_FALSE(state.isOpen()) << "the file open before must be closed";
+    }
+    EXPECT_EQ(readFile(path), ramp());
+    EXPECT_TRUE(state.open(path));
+}
+
+// The emulator saved a new file under the same name and holds it: the editor
+// sees the new file, and writing anyway, which opens the path again, is
+// refused with the same reason; neither file is written.
+TEST(OpenFile, WritingAnywayIntoAFileAnotherProgramHoldsIsRefused)
+{
+    OpenedFile file;
+    writeFile(file.path() + ".new", otherFile());
+    moveOnto(file.path() + ".new", file.path());
+    {
+        HeldFile held(file.path());
+        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Replaced);
+        const Status reopened = file.state().reopen();
+        ASSERT_FALSE(reopened);
+        EXPECT_EQ(int(reopened.error().cause), int(Cause::HeldByAnotherProgram)) << dump(reopened.error());
+        EXPECT_EQ(reopened.error().path, file.path());
+    }
+    EXPECT_EQ(file.bytes(), otherFile());
+}
+
+// The reasons a player meets that Wine cannot bring about (a full disk, a
+// write-protected card) read as the same reasons on Linux.
+TEST(OpenFile, WindowsReasonsAreTheCoresErrnoValues)
+{
+    const struct {
+        unsigned long code;
+        int error;
+    } rows[] = {
+        {ERROR_FILE_NOT_FOUND, ENOENT}, {ERROR_PATH_NOT_FOUND, ENOENT},   {ERROR_ACCESS_DENIED, EACCES},
+        {ERROR_DISK_FULL, ENOSPC},      {ERROR_HANDLE_DISK_FULL, ENOSPC}, {ERROR_WRITE_PROTECT, EROFS},
+        {ERROR_LOCK_VIOLATION, EBUSY},  {ERROR_NOT_READY, EIO},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(errnoOfSystemError(row.code), row.error) << "Windows error " << row.code;
+}
+
+} // namespace
+#endif

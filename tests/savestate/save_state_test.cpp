@@ -1,15 +1,13 @@
 // Std
 #include <filesystem>
-#include <ctime>
 #include <functional>
-
-// System
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <string>
+#include <vector>
 
 // Project
 #include "fixture.h"
 #include "hand_layout.h"
+#include "other_program.h"
 #include "savestate/character.h"
 #include "savestate/maximums.h"
 #include "savestate/save_state.h"
@@ -50,6 +48,27 @@ TEST(SaveState, OpeningKeepsTheFileAndReadsAtOneBasedPositions)
     EXPECT_EQ(*state.readU8(positionAt(hand::recordStart(1))), rampByte(hand::recordStart(1)));
     const auto word = *state.readS16le(positionAt(kAcross));
     EXPECT_EQ(static_cast<std::uint16_t>(word), rampByte(kAcross) | (rampByte(kAcross + 1) << 8));
+}
+
+// A name in any script leads to the file it names, and to no other: on
+// Windows the path goes to the system in UTF-16.
+TEST(SaveState, ANameInAnyScriptReachesItsFile)
+{
+    TempDir dir;
+    // "Сохранение セーブ.wss"
+    const std::string name = u8"\u0421\u043E\u0445\u0440\u0430\u043D\u0435\u043D\u0438\u0435 \u30BB\u30FC\u30D6.wss";
+    const std::string path = dir.file(name);
+    writeFile(path, ramp());
+    SaveState state;
+    ASSERT_TRUE(state.open(path));
+    ASSERT_TRUE(state.writeU8(positionAt(hand::recordStart(1)), 0xAB));
+    Bytes expected = ramp();
+    patch(expected, hand::recordStart(1), {0xAB});
+    EXPECT_EQ(readFile(path), expected);
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir.path())))
+        names.push_back(entry.path().filename().u8string());
+    EXPECT_EQ(names, std::vector<std::string>{name});
 }
 
 TEST(SaveState, ReadsBeyondTheEndGiveZero)
@@ -101,15 +120,10 @@ TEST(SaveState, ACommandNeverGrowsAFile)
     EXPECT_EQ(file.bytes(), ramp(4000));
 }
 
-// Another program may write or replace the file while the editor holds it.
+// Another program may write or replace the file while the editor holds it
+// (deleting it: below).
 TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
 {
-    const auto touchLater = [](const std::string &path) {
-        // Coarse file-system clocks can give two quick writes one time; a
-        // program saving a new state comes seconds later.
-        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-    };
     const struct {
         const char *what;
         std::function<void(const OpenedFile &)> meanwhile;
@@ -117,28 +131,27 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
     } rows[] = {
         {"nothing", [](const OpenedFile &) {}, DiskChange::None},
         {"rewritten in place",
-         [&](const OpenedFile &f) {
+         [](const OpenedFile &f) {
              writeFile(f.path(), ramp(kRampSize));
-             touchLater(f.path());
+             setWriteTimeFromNow(f.path(), 5);
          },
          DiskChange::Modified},
-        // As cp -p, rsync -t, tar and touch -r leave it: only the change time tells.
+        // As cp -p, rsync -t, tar, touch -r and SetFileTime leave it: only the
+        // change time tells.
         {"rewritten in place, its modification time put back",
          [](const OpenedFile &f) {
-             struct stat was {};
-             ASSERT_EQ(::stat(f.path().c_str(), &was), 0);
+             const std::int64_t was = writeTimeOf(f.path());
              Bytes other = ramp();
              patch(other, 0x100, {0xEE});  // outside the block
              writeFile(f.path(), other);
-             const timespec times[2] = {was.st_atim, was.st_mtim};
-             ASSERT_EQ(::utimensat(AT_FDCWD, f.path().c_str(), times, 0), 0);
+             setWriteTime(f.path(), was);
          },
          DiskChange::Modified},
         {"grown", [](const OpenedFile &f) { writeFile(f.path(), ramp(kRampSize + 1)); }, DiskChange::Modified},
         {"replaced",
          [](const OpenedFile &f) {
              writeFile(f.path() + ".new", ramp());
-             std::filesystem::rename(f.path() + ".new", f.path());
+             moveOnto(f.path() + ".new", f.path());
          },
          DiskChange::Replaced},
         {"moved aside, a new file at its path",
@@ -147,7 +160,6 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
              writeFile(f.path(), ramp());
          },
          DiskChange::Replaced},
-        {"deleted", [](const OpenedFile &f) { std::filesystem::remove(f.path()); }, DiskChange::Gone},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -167,20 +179,45 @@ TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
     Bytes newer = ramp();
     patch(newer, 0, {0xAA});
     writeFile(file.path() + ".new", newer);
-    std::filesystem::rename(file.path() + ".new", file.path());
+    moveOnto(file.path() + ".new", file.path());
     ASSERT_TRUE(file.state().reopen());
     EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
     ASSERT_TRUE(file.state().writeU8(Position{2}, 0xBB));
     patch(newer, 1, {0xBB});
     EXPECT_EQ(file.bytes(), newer);
+}
 
-    std::filesystem::remove(file.path());
-    const Status reopened = file.state().reopen();
-    ASSERT_FALSE(reopened);
-    EXPECT_EQ(reopened.error().cause, Cause::OpenAgainRefused);
-    EXPECT_EQ(reopened.error().systemError, ENOENT);
-    EXPECT_EQ(reopened.error().path, file.path());
-    EXPECT_FALSE(std::filesystem::exists(file.path()));
+// Another program deletes the file the editor holds: the next command sees
+// it, opening the path again creates nothing, and a deletion in the instant
+// before the save's write is told instead of success.
+TEST(SaveState, AFileDeletedByAnotherProgramIsSeenAndNotMadeAgain)
+{
+    if (deletionUnseenWhileOpen())
+        GTEST_SKIP() << "this system keeps a file deleted while open at its path, showing no sign of it, until "
+                        "the editor closes it (Wine): only real Windows and POSIX show the deletion";
+    {
+        OpenedFile file;
+        ASSERT_TRUE(file.state().writeU8(Position{3000}, 1));
+        std::filesystem::remove(file.path());
+        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Gone);
+        const Status reopened = file.state().reopen();
+        ASSERT_FALSE(reopened);
+        EXPECT_EQ(reopened.error().cause, Cause::OpenAgainRefused);
+        EXPECT_EQ(reopened.error().systemError, ENOENT);
+        EXPECT_EQ(reopened.error().path, file.path());
+        EXPECT_FALSE(std::filesystem::exists(file.path()));
+    }
+    {
+        auto faults = std::make_shared<Faults>();
+        OpenedFile file(ramp(), faultyOpener(faults));
+        const std::string path = file.path();
+        faults->beforeFirstWrite = [&path] { std::filesystem::remove(path); };
+        const Status saved = maxGold(file.state());
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().cause, Cause::DeletedWhileSaving) << dump(saved.error());
+        EXPECT_EQ(saved.error().path, path);
+        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Gone);
+    }
 }
 
 // Character 1's HP, as the other program writes it: 4321.
@@ -209,11 +246,9 @@ TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
             party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
         party[0].text(StatField::Hp) = "999";
 
-        struct stat was {};
-        ASSERT_EQ(::stat(file.path().c_str(), &was), 0);
+        const std::int64_t was = writeTimeOf(file.path());
         writeHp4321(file.path());
-        const timespec times[2] = {was.st_atim, was.st_mtim};
-        ASSERT_EQ(::utimensat(AT_FDCWD, file.path().c_str(), times, 0), 0);
+        setWriteTime(file.path(), was);
         const Bytes theirs = file.bytes();
 
         EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
@@ -264,7 +299,8 @@ TEST(SaveState, ACheckThatFailsAfterTheFlushSaysTheChangesWereWritten)
 }
 
 // Another program acts in the instant between the check and the write, or
-// between the flush and the check after it: the command says what happened.
+// between the flush and the check after it: the command says what happened
+// (a deletion: above).
 TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
 {
     const struct {
@@ -281,10 +317,9 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         {"another file moved onto its name", false,
          [](const std::string &path) {
              writeFile(path + ".new", ramp(100));
-             std::filesystem::rename(path + ".new", path);
+             moveOnto(path + ".new", path);
          },
          Cause::ReplacedWhileSaving, {}},
-        {"deleted", false, [](const std::string &path) { std::filesystem::remove(path); }, Cause::DeletedWhileSaving, {}},
         {"written into after the flush", true, writeHp4321, Cause::WrittenIntoWhileSaving, {}},
     };
     for (const auto &row : rows) {

@@ -2,11 +2,11 @@
 
 // Std
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -22,25 +22,45 @@ Bytes ramp(std::size_t size)
     return bytes;
 }
 
+namespace fs = std::filesystem;
+
+// Paths are UTF-8 throughout, as the core takes them; std::filesystem reads a
+// plain string in the system's narrow encoding, which on Windows is not UTF-8.
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vlm-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
+    const fs::path temporary = fs::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+        const fs::path folder = temporary / ("vlm-test-" + std::to_string(random()));
+        std::error_code exists;
+        if (fs::create_directory(folder, exists))
+            m_path = folder.u8string();
+    }
+    if (m_path.empty())
         throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
 }
 
 TempDir::~TempDir()
 {
+    // Give back permissions a test took away (a folder without them, a file
+    // made read-only), so the folder and all it holds can go.
     std::error_code ignored;
-    // Give back permissions a test took away, so the folder can go.
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(m_path, ignored);
+    const fs::path root = fs::u8path(m_path);
+    fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto item = fs::recursive_directory_iterator(root, ignored); item != fs::recursive_directory_iterator();
+         item.increment(ignored)) {
+        if (item->is_regular_file(ignored) && !item->is_symlink(ignored))
+            fs::permissions(item->path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
+                            ignored);
+    }
+    fs::remove_all(root, ignored);
 }
+
+std::string TempDir::file(const std::string &name) const { return (fs::u8path(m_path) / fs::u8path(name)).u8string(); }
 
 void writeFile(const std::string &path, const Bytes &bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(fs::u8path(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);
@@ -48,7 +68,7 @@ void writeFile(const std::string &path, const Bytes &bytes)
 
 Bytes readFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs::u8path(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

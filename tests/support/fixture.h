@@ -28,7 +28,7 @@ std::uint8_t rampByte(std::size_t offset);
 Bytes ramp(std::size_t size = kRampSize);
 
 // A fresh folder under the system's temporary folder, removed with all its
-// contents when the object goes away.
+// contents when the object goes away. Paths are UTF-8, as the core takes them.
 class TempDir {
 public:
     TempDir();
@@ -37,7 +37,8 @@ public:
     TempDir &operator=(const TempDir &) = delete;
 
     const std::string &path() const { return m_path; }
-    std::string file(const std::string &name) const { return m_path + "/" + name; }
+    // The path of `name` in the folder, with the system's own separator.
+    std::string file(const std::string &name) const;
 
 private:
     std::string m_path;
