@@ -75,6 +75,9 @@ public:
     bool isOpen() const { return m_file != nullptr; }
     // The path given to the last successful open; empty when none is open.
     const std::string &path() const { return m_path; }
+    // The block (kBlockFirst, kBlockSize bytes) as the editor last read or
+    // wrote it: what the windows show. Empty when no file is open.
+    const std::vector<std::uint8_t> &block() const { return m_seen; }
 
     // Reads `count` bytes from `from` on. Bytes beyond the end of a shorter
     // file read as 0. What it reads of the block becomes the editor's view of
