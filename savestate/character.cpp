@@ -1,7 +1,7 @@
 #include "savestate/character.h"
 
 // Std
-#include <algorithm>
+#include <utility>
 
 // Project
 #include "savestate/classes.h"
@@ -10,15 +10,21 @@
 namespace savestate {
 namespace {
 
-// The record bytes from +0 to the end of the last field a panel shows.
-constexpr std::uint32_t panelSpan()
+// Every field a panel shows lies in the block the open reads.
+constexpr bool panelInBlock()
 {
-    std::uint32_t end = field::kClassCode.fromStart + field::kClassCode.width;
-    for (const StatInfo &info : kStats)
-        end = std::max(end, info.field.fromStart + info.field.width);
-    return end;
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        for (const StatInfo &info : kStats) {
+            const Position first = positionOf(n, info.field);
+            if (first < kBlockFirst || kBlockFirst.value + kBlockSize < first.value + info.field.width)
+                return false;
+        }
+        if (positionOf(n, field::kClassCode) < kBlockFirst)
+            return false;
+    }
+    return true;
 }
-constexpr std::uint32_t kPanelSpan = panelSpan();
+static_assert(panelInBlock());
 
 Error outOfRange(int n, const StatInfo &info, const std::string &text)
 {
@@ -32,10 +38,9 @@ Error outOfRange(int n, const StatInfo &info, const std::string &text)
 Result<PanelValues> loadCharacter(const SaveState &state, int n)
 {
     assert(isCharacter(n));
-    const auto read = state.readBytes(recordStart(n), kPanelSpan);
-    if (!read)
-        return read.error();
-    const std::vector<std::uint8_t> &record = read.value();
+    if (!state.isOpen())
+        return Error(Cause::NoFileOpen);
+    const std::uint8_t *record = state.block().data() + (recordStart(n).value - kBlockFirst.value);
 
     PanelValues panel;
     const auto code = static_cast<std::uint8_t>(decode(field::kClassCode.encoding, &record[field::kClassCode.fromStart]));
@@ -44,6 +49,18 @@ Result<PanelValues> loadCharacter(const SaveState &state, int n)
     for (const StatInfo &info : kStats)
         panel.text(info.stat) = std::to_string(decode(info.field.encoding, &record[info.field.fromStart]));
     return panel;
+}
+
+Result<Party> loadParty(const SaveState &state)
+{
+    Party party;
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        auto loaded = loadCharacter(state, n);
+        if (!loaded)
+            return loaded.error();
+        party[static_cast<std::size_t>(n - 1)] = std::move(loaded).value();
+    }
+    return party;
 }
 
 Result<WriteList> characterWrites(int n, const PanelValues &panel)

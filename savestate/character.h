@@ -17,8 +17,9 @@
 
 namespace savestate {
 
-// The seven text fields of a panel; the values index PanelValues::texts.
-enum class StatField { Level, Hp, Strength, Agility, Vitality, Intelligence, Luck };
+// The seven text fields of a panel, in the order the panel shows them from
+// the top. The values index PanelValues::texts.
+enum class StatField { Hp, Strength, Agility, Intelligence, Vitality, Luck, Level };
 inline constexpr int kStatCount = 7;
 
 struct StatInfo {
@@ -27,9 +28,9 @@ struct StatInfo {
     const RecordField *copy = nullptr;  // a second copy, written just before it
 };
 
-// The panel's values, in the order the save writes them (the file has always
-// been written so: HP, then the class code, then the rest). Range and
-// encoding come from each field.
+// The panel's values in StatField order, which is also the order the save
+// writes them in (the file has always been written so: HP, then the class
+// code, then the rest). Range and encoding come from each field.
 inline constexpr std::array<StatInfo, kStatCount> kStats{{
     {StatField::Hp, field::kHp, &field::kHpSecond},
     {StatField::Strength, field::kStrength},
@@ -39,6 +40,16 @@ inline constexpr std::array<StatInfo, kStatCount> kStats{{
     {StatField::Luck, field::kLuck},
     {StatField::Level, field::kLevel},
 }};
+
+constexpr bool statsInEnumOrder()
+{
+    for (std::size_t i = 0; i < kStats.size(); ++i) {
+        if (kStats[i].stat != static_cast<StatField>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(statsInEnumOrder(), "kStats lists the stats in StatField order");
 
 struct PanelValues {
     // The selected class list entry (0 to 11), or none.
@@ -57,9 +68,14 @@ struct PanelValues {
 
 using Party = std::array<PanelValues, kCharacterCount>;
 
-// Reads record n (1 to 4) in one read. `classEntry` is empty when the stored
-// code has no list entry; the window then leaves its selection as it was.
+// Character n (1 to 4) as the open file held it when the editor last read
+// the block (SaveState::open reads it), so loading reads nothing more.
+// `classEntry` is empty when the stored code has no list entry; the window
+// then leaves its selection as it was. NoFileOpen when no file is open.
 Result<PanelValues> loadCharacter(const SaveState &state, int n);
+
+// The four characters, as loadCharacter gives them.
+Result<Party> loadParty(const SaveState &state);
 
 // The writes that save character n, in this order: HP to both HP fields,
 // class code, then the other values in kStats order. The

@@ -70,7 +70,7 @@ enum class Cause {
     DeletedWhileSaving,
     ReplacedWhileSaving,
     CutShortWhileSaving,  // `length`: found now, and `wanted` as it was before
-    WrittenIntoWhileSaving,
+    WrittenIntoWhileSaving,  // `otherBytes`
 
     // A typed text does not fit its field: `text`, `range`, and `field` for a
     // character panel or `spellCharge` for the magic level editor.
@@ -139,6 +139,14 @@ enum class Aftermath {
     WrittenButUnchecked,    // written and flushed; whether the file holds it is unknown
 };
 
+// Where another program's bytes went that it wrote into the file while the
+// editor was saving (WrittenIntoWhileSaving).
+enum class OtherBytes {
+    None,
+    OverTheEditors,    // over part of what the editor wrote: the file does not hold the save
+    BesideTheEditors,  // around it: the file holds the save and the other program's bytes too
+};
+
 // Lengths of the file in bytes. TooShort: the length `found` and the least
 // length `wanted`. CutShortWhileSaving: the length `found` after the save and
 // the length `wanted` before it.
@@ -159,6 +167,7 @@ struct Error {
     Lengths length;
     Aftermath aftermath = Aftermath::None;
     int putBackError = 0;  // errno
+    OtherBytes otherBytes = OtherBytes::None;
     std::optional<FieldRef> field = std::nullopt;
     std::optional<int> spellCharge = std::nullopt;  // 0 to 15, as SpellTexts are indexed
     std::string text;

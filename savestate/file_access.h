@@ -76,15 +76,18 @@ public:
 // value, ENOENT when the path names nothing.
 int stampOfPath(const std::string &path, FileStamp &out);
 
-// Opens `path` for reading and writing without truncating it; a missing file
-// is created empty. The path is looked at before it is opened: anything but a
+// Opens `path` for reading and writing without truncating it. A path that
+// names no file is refused (OpenRefused with ENOENT): nothing is ever created.
+// The path is looked at before it is opened: anything but a
 // regular file (a folder, a device, a pipe, a socket) is refused without being
 // opened, so an open never hangs, never wakes a program waiting on a pipe and
 // never writes into a device; so is a file on one of the system's own file
 // systems (proc, sysfs, debugfs, cgroup and the like), whose "files" are the
 // kernel's settings. The file opened must be the one looked at (same device
 // and inode), or the open is refused. A symbolic link to a regular file is
-// followed; one that leads nowhere is refused rather than creating its target.
+// followed; one that leads nowhere is refused as LinkToNothing. A write
+// beyond the process's file-size limit fails with EFBIG rather than ending
+// the program (SIGXFSZ is ignored once a file is open).
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path);
 
 } // namespace savestate

@@ -3,6 +3,7 @@
 // Std
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <iterator>
 
 // System
@@ -133,6 +134,16 @@ const char *systemFileSystem(const std::string &path)
     return found == std::end(kSystemFileSystems) ? nullptr : found->name;
 }
 
+// A write past the process's file-size limit (ulimit -f) raises SIGXFSZ,
+// which ends the program without a word. Ignored, the write fails with EFBIG
+// instead, and the command says "File too large" and what became of the file
+// like after any failed write. Once per process, before the first write.
+void ignoreFileSizeSignal()
+{
+    static const bool ignored = (std::signal(SIGXFSZ, SIG_IGN), true);
+    static_cast<void>(ignored);
+}
+
 } // namespace
 
 int stampOfPath(const std::string &path, FileStamp &out)
@@ -150,56 +161,44 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
         return fileError(Cause::NoFileName, path);
 
     // O_NONBLOCK keeps the open from waiting should the path turn into a pipe
-    // or a device after it was looked at; it is cleared again below.
+    // or a device after it was looked at; it is cleared again below. There
+    // is no O_CREAT: a path that names no file is reported, never made into
+    // an empty one that would then show an all-zero party.
     constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     struct stat looked {};
-    int fd = -1;
-    bool created = false;
-    if (::stat(path.c_str(), &looked) == 0) {
-        // Opening is itself an act on a pipe or a device, so their kind is
-        // told from the look alone.
-        if (!S_ISREG(looked.st_mode))
-            return notASaveState(path, typeOf(looked.st_mode));
-        if (const char *system = systemFileSystem(path)) {
-            Error error = fileError(Cause::SystemFileSystem, path);
-            error.fileSystem = system;
-            return error;
-        }
-        fd = ::open(path.c_str(), kFlags);
-        if (fd < 0) {
-            const int error = errno;
-            return fileError(Cause::OpenRefused, path, error);
-        }
-    } else if (errno == ENOENT) {
-        // O_EXCL refuses to follow a symbolic link, so a link that leads
-        // nowhere is reported instead of silently creating its target.
-        fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
-        if (fd < 0) {
-            const int error = errno;
-            struct stat link {};
-            if (error == EEXIST && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-                return fileError(Cause::LinkToNothing, path);
-            return fileError(Cause::OpenRefused, path, error);
-        }
-        created = true;
-    } else {
+    if (::stat(path.c_str(), &looked) != 0) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+            return fileError(Cause::LinkToNothing, path);
+        return fileError(Cause::OpenRefused, path, error);
+    }
+    // Opening is itself an act on a pipe or a device, so their kind is told
+    // from the look alone.
+    if (!S_ISREG(looked.st_mode))
+        return notASaveState(path, typeOf(looked.st_mode));
+    if (const char *system = systemFileSystem(path)) {
+        Error error = fileError(Cause::SystemFileSystem, path);
+        error.fileSystem = system;
+        return error;
+    }
+    const int fd = ::open(path.c_str(), kFlags);
+    if (fd < 0) {
         const int error = errno;
         return fileError(Cause::OpenRefused, path, error);
     }
+    ignoreFileSizeSignal();
 
-    // A file the open itself created is the one it made; one looked at
-    // before the open must still be the file the open reached.
-    if (!created) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) {
-            const int error = errno;
-            ::close(fd);
-            return fileError(Cause::OpenRefused, path, error);
-        }
-        if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino || !S_ISREG(st.st_mode)) {
-            ::close(fd);
-            return fileError(Cause::SwappedWhileOpening, path);
-        }
+    // The file opened must still be the one looked at.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fileError(Cause::OpenRefused, path, error);
+    }
+    if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fileError(Cause::SwappedWhileOpening, path);
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {

@@ -150,10 +150,31 @@ double readDecimal(Reader &in)
     return negative ? -value : value;
 }
 
+// Full-width digits (U+FF10 to U+FF19), which an East Asian input method
+// types, as the ASCII digits they stand for. They are three bytes each in
+// UTF-8: EF BC 90 to EF BC 99. Nothing else is changed, so every other
+// character still ends the number where it stands.
+std::string withAsciiDigits(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC' && text[i + 2] >= '\x90' &&
+            text[i + 2] <= '\x99') {
+            out += static_cast<char>('0' + (text[i + 2] - '\x90'));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
-double leadingNumber(std::string_view text)
+double leadingNumber(std::string_view typed)
 {
+    const std::string text = withAsciiDigits(typed);
     Reader in(text);
     if (in.take('&')) {
         if (in.takeEither('h', 'H'))

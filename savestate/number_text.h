@@ -21,6 +21,9 @@ namespace savestate {
 // - "&H" or "&O" (either case) at the start reads the following digits as
 //   hexadecimal or octal, as a plain non-negative value: "&H1F" is 31,
 //   "&HFFFF" is 65535.
+// - Full-width digits (U+FF10 to U+FF19, "５０") count as the digits 0 to 9
+//   wherever a digit may stand: "５０" is 50, "1５" is 15. No other
+//   full-width character is read: a full-width sign or point ends the number.
 // - Reading stops at the first character that does not fit, so "7x" is 7. A
 //   text without a number ("", "x", "-", ".") reads as 0.
 // - Any length is read without undefined behaviour: too large a value is

@@ -270,8 +270,12 @@ Status SaveState::apply(const WriteList &writes)
     }
     see(first, patched);
 
-    // Another program may have acted between the check and the write: say so
-    // rather than "Saved".
+    // Another program may have acted between the check and the write, or
+    // while the write was under way: say so rather than "Saved". The block
+    // must hold exactly what the editor last saw with its own change in it,
+    // in a file of the same length as at the check. A write into the very
+    // bytes the editor writes, made just before the editor's own, cannot be
+    // told apart from the editor's own bytes: the last writer wins there.
     const auto after = look();
     if (!after)
         return unchecked(after.error());
@@ -284,11 +288,16 @@ Status SaveState::apply(const WriteList &writes)
         error.length = {after->size, before->size};
         return error;
     }
-    std::vector<std::uint8_t> check(wanted.size());
-    if (Status read = readInto(lowest, check); !read)
+    std::vector<std::uint8_t> check(region.size());
+    if (Status read = readInto(first, check); !read)
         return unchecked(read.error());
-    if (check != wanted)
-        return fileError(Cause::WrittenIntoWhileSaving, m_path);
+    if (check != patched || after->size != before->size) {
+        // The file's new times are left unadopted, so the next command asks.
+        Error error = fileError(Cause::WrittenIntoWhileSaving, m_path);
+        const bool saveHolds = std::equal(wanted.begin(), wanted.end(), check.begin() + spanStart);
+        error.otherBytes = saveHolds ? OtherBytes::BesideTheEditors : OtherBytes::OverTheEditors;
+        return error;
+    }
     if (after->stamp)
         m_stamp = after->stamp;
     return {};

@@ -75,6 +75,9 @@ public:
     bool isOpen() const { return m_file != nullptr; }
     // The path given to the last successful open; empty when none is open.
     const std::string &path() const { return m_path; }
+    // The block (kBlockFirst, kBlockSize bytes) as the editor last read or
+    // wrote it: what the windows show. Empty when no file is open.
+    const std::vector<std::uint8_t> &block() const { return m_seen; }
 
     // Reads `count` bytes from `from` on. Bytes beyond the end of a shorter
     // file read as 0. What it reads of the block becomes the editor's view of
@@ -109,9 +112,12 @@ public:
     //   in Error::aftermath whether anything changed;
     // - flushes the file to the disk; a failed flush also puts the bytes back;
     // - then looks again: when the path no longer leads to the file written,
-    //   the file got shorter, or the span does not read back as written,
-    //   reports the ErrorKind::ChangedWhileSaving cause that tells what
-    //   happened instead of success.
+    //   the file's length changed, or the block does not read back as the
+    //   editor's last view with the command's writes in it (another program
+    //   wrote into it while the command was under way), reports the
+    //   ErrorKind::ChangedWhileSaving cause that tells what happened instead
+    //   of success, and keeps the file's stamp from before the write, so the
+    //   next command asks first.
     Status apply(const WriteList &writes);
     // Single writes, each a command of its own.
     Status writeU8(Position at, std::uint8_t value);

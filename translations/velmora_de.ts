@@ -269,6 +269,10 @@
         <translation>Ein anderes Programm hat „%1“ gekürzt, während der Editor die Datei speicherte: Sie war %2 Bytes lang und ist jetzt %3 Bytes lang. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
     </message>
     <message>
+        <source>Another program wrote into &quot;%1&quot; while the editor was saving it: the file holds what was saved, and beside it what the other program wrote, so its party may differ from what you see. Open it again to see what it holds.</source>
+        <translation>Ein anderes Programm hat in „%1“ geschrieben, während der Editor die Datei speicherte: Sie enthält, was gespeichert wurde, und daneben, was das andere Programm geschrieben hat; ihre Gruppe kann daher von dem abweichen, was Sie sehen. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
         <source>Another program wrote into &quot;%1&quot; while the editor was saving it: it does not hold what was saved. Open it again to see what it holds.</source>
         <translation>Ein anderes Programm hat in „%1“ geschrieben, während der Editor die Datei speicherte: Sie enthält nicht, was gespeichert wurde. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
     </message>

@@ -150,6 +150,11 @@ QString ErrorText::of(const savestate::Error &error)
                   "%3. Open it again to see what it holds.")
             .arg(file, QString::number(error.length.wanted), QString::number(error.length.found));
     case Cause::WrittenIntoWhileSaving:
+        if (error.otherBytes == savestate::OtherBytes::BesideTheEditors)
+            return tr("Another program wrote into \"%1\" while the editor was saving it: the file holds what was "
+                      "saved, and beside it what the other program wrote, so its party may differ from what you "
+                      "see. Open it again to see what it holds.")
+                .arg(file);
         return tr("Another program wrote into \"%1\" while the editor was saving it: it does not hold what was "
                   "saved. Open it again to see what it holds.")
             .arg(file);

@@ -262,6 +262,7 @@ WriteCheck MainWindow::readyToWrite(const savestate::Error &refusal)
     QMessageBox box(QMessageBox::Warning, appTitle(), question, QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("changedFileBox"));
     box.setInformativeText(QString::fromStdString(m_state.path()));
+    holdPlainText(box);
     QPushButton *write = box.addButton(writeAnywayText(), QMessageBox::AcceptRole);
     QPushButton *reload = box.addButton(reloadText(), QMessageBox::ResetRole);
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);

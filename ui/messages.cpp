@@ -2,6 +2,7 @@
 
 // Qt
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace ui {
@@ -11,10 +12,21 @@ void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     QMessageBox box(icon, appTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(icon == QMessageBox::Warning ? QStringLiteral("warningBox") : QStringLiteral("confirmationBox"));
+    holdPlainText(box);
     box.exec();
 }
 
 } // namespace
+
+void holdPlainText(QMessageBox &box)
+{
+    // A message box guesses rich text from its text, and a path or a typed
+    // text may look like markup (a folder named "<h1>big</h1>"): it must show
+    // as it is.
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+}
 
 QString appTitle() { return QCoreApplication::translate("ui", "VLM WSC Save State Editor"); }
 

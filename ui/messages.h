@@ -6,6 +6,7 @@
 // Qt
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace ui {
@@ -17,5 +18,9 @@ QString appTitle();
 void showConfirmation(QWidget *parent, const QString &text);
 // A command that could not be done: the warning icon.
 void showWarning(QWidget *parent, const QString &text);
+
+// Makes `box` show its text and informative text as plain text, whatever
+// they hold. Every box of the program calls it once its texts are set.
+void holdPlainText(QMessageBox &box);
 
 } // namespace ui

@@ -42,12 +42,9 @@ wait_gone "Velmora WSC Save State Editor"
 
 start_editor
 main=$(wait_window "Velmora WSC Save State Editor" 15)
-# Client-area coordinates: the menu bar sits above the 704 x 240 client area.
 width=$(xwininfo -id "$main" | awk '/Width:/ {print $2}')
-height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
 [ "$width" = 704 ] || fail "the main window is $width pixels wide, not 704"
-top=$((height - 240))
-click_control() { click_at "$main" $(($1 + $3 / 2)) $((top + $2 + $4 / 2)); }
+use_main_window "$main"
 
 # Alt+O with nothing open: the Open button, not only the focus.
 focus "$main"

@@ -2,12 +2,9 @@
 # A screen-reader user's save, through the accessibility bus (AT-SPI). Runs
 # inside a session bus of its own (tests/isolated.sh --bus).
 source "$(dirname "$0")/lib.sh"
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run it through tests/isolated.sh --bus"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
+start_accessibility
 start_x
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fixture=$WORK/party.wss
 make_fixture "$fixture"
 cp "$fixture" "$WORK/before.wss"

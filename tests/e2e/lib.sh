@@ -77,6 +77,15 @@ wayland_shot() {
     mv wayland-screenshot*.png "$SHOTS/$1.png") || echo "no screenshot $1 (weston-screenshooter failed)" >&2
 }
 
+# Starts the accessibility bus in the test's own session bus (tests/isolated.sh
+# --bus), and has Qt speak to it.
+start_accessibility() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run it through tests/isolated.sh --bus"
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  pids+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Starts the editor; its process id is in EDITOR_PID.
 start_editor() {
   "$EDITOR_BIN" >"$WORK/editor.log" 2>&1 &
@@ -115,6 +124,24 @@ focus() {
 
 # Clicks at x y inside window $1.
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.1; }
+
+# Takes window $1 as the main window that click_control aims at: the menu bar
+# sits above its 704 x 240 client area.
+use_main_window() {
+  MAIN=$1
+  CLIENT_TOP=$(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - 240))
+}
+
+# Clicks the middle of the main window's control whose client rectangle is
+# x y w h.
+click_control() { click_at "$MAIN" $(($1 + $3 / 2)) $((CLIENT_TOP + $2 + $4 / 2)); }
+
+# Replaces the text of the main window's field at x y w h with $5.
+replace_field() { click_control "$1" "$2" "$3" "$4"; key ctrl+a; type_text "$5"; }
+
+# The text of the message box the editor (process $1) shows, as a screen
+# reader reads it. Needs the accessibility bus (start_accessibility).
+box_text() { timeout 30 /usr/bin/python3 "$E2E_ROOT/atspi_box.py" "$1" || true; }
 
 # Types text with the focus where it is.
 type_text() { xdotool type --delay 30 -- "$1"; }

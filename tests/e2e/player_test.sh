@@ -37,13 +37,7 @@ wm_class=$(grep '^StartupWMClass=' "$E2E_ROOT"/../../packaging/*.desktop | cut -
 [[ $(xprop -id "$main" WM_CLASS) == *", \"$wm_class\"" ]] || fail "the window class is not the desktop entry's $wm_class"
 xwininfo -id "$splash" 2>/dev/null | grep -q IsViewable && fail "the splash is still up beside the main window"
 
-# Client-area coordinates: the menu bar sits above the 704 x 240 client area.
-height=$(xwininfo -id "$main" | awk '/Height:/ {print $2}')
-top=$((height - 240))
-# Clicks the middle of a control whose client rectangle is x y w h.
-click_control() { click_at "$main" $(($1 + $3 / 2)) $((top + $2 + $4 / 2)); }
-# Replaces the text of the field at x y w h with $5.
-replace_field() { click_control "$1" "$2" "$3" "$4"; key ctrl+a; type_text "$5"; }
+use_main_window "$main"
 # Waits for a message box, checks its text, and closes it with Enter.
 confirm() {
   local box

@@ -132,7 +132,7 @@ Party edited(Party party)
     for (PanelValues &panel : party) {
         panel.classEntry = 6;
         panel.storedClassCode.reset();
-        panel.texts = {"9", "-77", "1", "2", "3", "4", "5"};  // level, HP, str, agi, vit, int, luck
+        panel.texts = {"-77", "1", "2", "4", "3", "5", "9"};  // HP, str, agi, int, vit, luck, level
     }
     return party;
 }

@@ -62,8 +62,8 @@ TEST_F(CharacterFile, LoadGivesTheClassEntryAndSevenDecimalTexts)
     ASSERT_TRUE(panel.ok());
     EXPECT_EQ(panel->classEntry, 7);
     EXPECT_EQ(panel->storedClassCode, 9);
-    const std::array<std::string, kStatCount> expected = {"255", "-1000", "1", "2", "4", "3", "5"};
-    EXPECT_EQ(panel->texts, expected);  // level, HP, strength, agility, vitality, intelligence, luck
+    const std::array<std::string, kStatCount> expected = {"-1000", "1", "2", "3", "4", "5", "255"};
+    EXPECT_EQ(panel->texts, expected);  // HP, strength, agility, intelligence, vitality, luck, level
 }
 
 TEST_F(CharacterFile, HpTexts)
@@ -104,7 +104,7 @@ TEST_F(CharacterFile, SaveWritesEveryFieldAtItsPlace)
     PanelValues &second = party[1];
     second.classEntry = 6;  // Knight
     second.storedClassCode.reset();  // the user picked a class
-    second.texts = {"20", "2.5", "", "7x", " 9", "1 2", "&HFF"};
+    second.texts = {"2.5", "", "7x", "1 2", " 9", "&HFF", "20"};  // HP to luck, then level
     ASSERT_TRUE(saveParty(state, party));
 
     Bytes expected = image;

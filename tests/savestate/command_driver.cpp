@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         for (PanelValues &panel : party) {
             panel.classEntry = 6;
             panel.storedClassCode.reset();
-            panel.texts = {"9", "-77", "1", "2", "3", "4", "5"};
+            panel.texts = {"-77", "1", "2", "4", "3", "5", "9"};
         }
         done = saveParty(state, party);
     } else if (command == "maxgp") {

@@ -38,7 +38,7 @@ std::vector<Command> allCommands()
              Party party;
              for (int n = 1; n <= 4; ++n) {
                  party[std::size_t(n - 1)] = *loadCharacter(s, n);
-                 party[std::size_t(n - 1)].texts = {"9", "-77", "1", "2", "3", "4", "5"};
+                 party[std::size_t(n - 1)].texts = {"-77", "1", "2", "4", "3", "5", "9"};
              }
              return saveParty(s, party);
          }},

@@ -44,8 +44,18 @@ const Case kCases[] = {
     {"1.2.3", 1.2, 1, 1},
     {"1.", 1, 1, 1},
     {"5\xE2\x82\xAC", 5, 5, 5},   // "5€"
-    {"\xEF\xBC\x97", 0, 0, 0},    // a full-width seven is not an ASCII digit
-    {"1\xEF\xBC\x92", 1, 1, 1},   // "1" and a full-width two
+    // Full-width digits, as an East Asian input method types them, are digits;
+    // no other full-width character is.
+    {"\xEF\xBC\x97", 7, 7, 7},                        // "７"
+    {"\xEF\xBC\x95\xEF\xBC\x90", 50, 50, 50},         // "５０"
+    {"1\xEF\xBC\x92", 12, 12, 12},                    // "1" and a full-width two
+    {"\xEF\xBC\x90\xEF\xBC\x99", 9, 9, 9},            // "０９": U+FF10 and U+FF19, the ends
+    {"-\xEF\xBC\x93.5", -3.5, kNone, -4},            // "-３.5"
+    {"&H\xEF\xBC\x91" "F", 31, 31, 31},             // "&H１F"
+    {"\xEF\xBC\x8D" "5", 0, 0, 0},                  // a full-width minus (U+FF0D) ends it
+    {"1\xEF\xBC\x8E" "5", 1, 1, 1},                 // so does a full-width point (U+FF0E)
+    {"\xEF\xBC\x9A", 0, 0, 0},                       // U+FF1A, just past the digits
+    {"\xEF\xBC", 0, 0, 0},                            // a cut-off sequence is no digit
     // Blanks wherever they stand.
     {" 9", 9, 9, 9},
     {" 1 2", 12, 12, 12},

@@ -25,17 +25,26 @@ namespace {
 // reads and writes bytes at positions, not fields.
 constexpr std::size_t kAcross = hand::kHp.of(1, 1);
 
-TEST(SaveState, OpeningAMissingFileCreatesItEmpty)
+// A path that names no file is said to be gone, on every way into the
+// core: it is never made into an empty file that would show an all-zero
+// party.
+TEST(SaveState, OpeningAMissingFileCreatesNothing)
 {
     TempDir dir;
     const std::string path = dir.file("new.wss");
     SaveState state;
+    const Status opened = state.open(path);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().cause, Cause::OpenRefused);
+    EXPECT_EQ(opened.error().systemError, ENOENT);
+    EXPECT_EQ(opened.error().path, path);
+    EXPECT_FALSE(state.isOpen());
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // An empty file that exists opens: nothing about its contents is
+    // checked there, and it reads as zeros.
+    writeFile(path, {});
     ASSERT_TRUE(state.open(path));
-    EXPECT_TRUE(state.isOpen());
-    EXPECT_EQ(state.path(), path);
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(std::filesystem::file_size(path), 0U);
-    // Nothing about the file is checked at open: it reads as zeros.
     EXPECT_EQ(*state.readU8(positionAt(hand::recordStart(1))), 0);
 }
 
@@ -298,29 +307,61 @@ TEST(SaveState, ACheckThatFailsAfterTheFlushSaysTheChangesWereWritten)
     EXPECT_EQ(file.bytes()[hand::recordStart(1)], 0xEE);
 }
 
+// Gold at its maximum, as another program writes it: outside the span a
+// save of the party writes, inside the block.
+void writeGold(const std::string &path)
+{
+    Bytes newer = readFile(path);
+    patch(newer, hand::kGold, {0xFF, 0xFF, 0x0E});
+    writeFile(path, newer);
+}
+
 // Another program acts in the instant between the check and the write, or
 // between the flush and the check after it: the command says what happened
-// (a deletion: above).
+// and where the other program's bytes went, never success (a deletion:
+// above).
 TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
 {
+    enum class Command { SaveParty, MaxGold };
+    enum class When { BeforeTheWrite, AfterTheFlush };
     const struct {
         const char *what;
-        bool afterFlush;
+        Command command;
+        When when;
         std::function<void(const std::string &path)> act;
         Cause cause;
+        OtherBytes other;
         Lengths length;  // of a file cut short: now, and before
     } rows[] = {
         // The save's own write reaches past the cut and grows the file back
         // to the end of the block.
-        {"cut short", false, [](const std::string &path) { std::filesystem::resize_file(path, 1000); },
-         Cause::CutShortWhileSaving, {3246, 65536}},
-        {"another file moved onto its name", false,
+        {"cut short", Command::SaveParty, When::BeforeTheWrite,
+         [](const std::string &path) { std::filesystem::resize_file(path, 1000); }, Cause::CutShortWhileSaving,
+         OtherBytes::None, {3246, 65536}},
+        {"another file moved onto its name", Command::SaveParty, When::BeforeTheWrite,
          [](const std::string &path) {
              writeFile(path + ".new", ramp(100));
              moveOnto(path + ".new", path);
          },
-         Cause::ReplacedWhileSaving, {}},
-        {"written into after the flush", true, writeHp4321, Cause::WrittenIntoWhileSaving, {}},
+         Cause::ReplacedWhileSaving, OtherBytes::None, {}},
+        {"HP written over the save's", Command::SaveParty, When::AfterTheFlush, writeHp4321,
+         Cause::WrittenIntoWhileSaving, OtherBytes::OverTheEditors, {}},
+        // Outside the span the command writes, but inside the block: the
+        // file holds the save, and the other program's change beside it.
+        {"gold written before the save's write", Command::SaveParty, When::BeforeTheWrite, writeGold,
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
+        {"gold written after the flush", Command::SaveParty, When::AfterTheFlush, writeGold,
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
+        {"HP written during Max GP", Command::MaxGold, When::BeforeTheWrite, writeHp4321,
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
+        // The whole file written anew in place, longer: the block as it was.
+        {"rewritten longer", Command::MaxGold, When::AfterTheFlush,
+         [](const std::string &path) {
+             Bytes longer = readFile(path);
+             longer.push_back(0);
+             writeFile(path, longer);
+         },
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -330,17 +371,41 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         for (int n = 1; n <= kCharacterCount; ++n)
             party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
         const std::string path = file.path();
-        (row.afterFlush ? faults->afterFirstFlush : faults->beforeFirstWrite) = [&] { row.act(path); };
-        const Status saved = saveParty(file.state(), party);
+        (row.when == When::AfterTheFlush ? faults->afterFirstFlush : faults->beforeFirstWrite) = [&] { row.act(path); };
+        const Status saved = row.command == Command::SaveParty ? saveParty(file.state(), party) : maxGold(file.state());
         ASSERT_FALSE(saved);
-        EXPECT_EQ(saved.error().cause, row.cause);
+        EXPECT_EQ(saved.error().cause, row.cause) << dump(saved.error());
         EXPECT_EQ(saved.error().kind(), ErrorKind::ChangedWhileSaving);
         EXPECT_EQ(saved.error().path, path);
+        EXPECT_EQ(saved.error().otherBytes, row.other);
         EXPECT_EQ(saved.error().length.found, row.length.found);
         EXPECT_EQ(saved.error().length.wanted, row.length.wanted);
-        // The next command asks before it writes.
+        // The next command asks before it writes, and writes nothing.
         EXPECT_NE(*file.state().changeOnDisk(), DiskChange::None);
+        if (row.cause == Cause::WrittenIntoWhileSaving) {
+            const Bytes left = file.bytes();
+            const Status next = maxSteps(file.state());
+            ASSERT_FALSE(next);
+            EXPECT_EQ(next.error().cause, Cause::ChangedSinceRead) << dump(next.error());
+            EXPECT_EQ(file.bytes(), left);
+        }
     }
+}
+
+// What a change during Max GP beside its bytes leaves: the gold and the
+// other program's HP, both.
+TEST(SaveState, BytesWrittenBesideTheSaveAreKeptAndTold)
+{
+    auto faults = std::make_shared<Faults>();
+    OpenedFile file(ramp(), faultyOpener(faults));
+    faults->beforeFirstWrite = [&file] { writeHp4321(file.path()); };
+    const Status saved = maxGold(file.state());
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().otherBytes, OtherBytes::BesideTheEditors);
+    Bytes expected = ramp();
+    patch(expected, hand::kHp.of(1), {0xE1, 0x10});
+    patch(expected, hand::kGold, {0xFF, 0xFF, 0x0E});
+    EXPECT_EQ(file.bytes(), expected);
 }
 
 } // namespace

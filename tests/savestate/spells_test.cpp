@@ -48,6 +48,7 @@ TEST(Spells, SaveMagWritesTheSelectedCharactersBlockOnly)
         {2, 7, false, ".", hand::kSpellA.of(2), hand::kSpellA.of(2, 6), 0},
         {3, 4, true, " ", hand::kSpellA.of(3), hand::kSpellB.of(3, 3), 0},
         {2, 5, false, "200", hand::kSpellA.of(2), hand::kSpellA.of(2, 4), 200},  // a stored value above 9, written back whole
+        {1, 3, true, "\xEF\xBC\x96", hand::kSpellA.of(1), hand::kSpellB.of(1, 2), 6},  // a full-width six
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(std::to_string(row.character) + " " + row.text);

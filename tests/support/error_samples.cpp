@@ -32,6 +32,18 @@ Error after(Error error, Aftermath aftermath, int putBackError = 0)
     return error;
 }
 
+Error over(Error error)
+{
+    error.otherBytes = savestate::OtherBytes::OverTheEditors;
+    return error;
+}
+
+Error beside(Error error)
+{
+    error.otherBytes = savestate::OtherBytes::BesideTheEditors;
+    return error;
+}
+
 Error lengths(Cause cause, std::uint64_t found, std::uint64_t wanted)
 {
     Error error = file(cause);
@@ -125,7 +137,11 @@ std::vector<ErrorSample> errorSamples()
          "Another program cut " + f +
              " short while the editor was saving it: it was 65536 bytes long and is now 3246. Open it again to see "
              "what it holds."},
-        {"written into while saving", file(Cause::WrittenIntoWhileSaving),
+        {"written beside the save", beside(file(Cause::WrittenIntoWhileSaving)),
+         "Another program wrote into " + f +
+             " while the editor was saving it: the file holds what was saved, and beside it what the other program "
+             "wrote, so its party may differ from what you see. Open it again to see what it holds."},
+        {"written into while saving", over(file(Cause::WrittenIntoWhileSaving)),
          "Another program wrote into " + f +
              " while the editor was saving it: it does not hold what was saved. Open it again to see what it holds."},
         {"HP out of range", panelField(4, savestate::StatField::Hp, "1e5", savestate::Encoding::S16le),

@@ -1,10 +1,14 @@
 #include "modal_boxes.h"
 
+// Std
+#include <algorithm>
+
 // Qt
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -49,7 +53,12 @@ std::vector<BoxSeen> ModalBoxes::run(const std::function<void()> &action, Answer
             record.title = box->windowTitle();
             if (auto *message = qobject_cast<QMessageBox *>(box)) {
                 record.text = message->text();
+                record.informativeText = message->informativeText();
                 record.icon = message->icon();
+                const QList<QLabel *> labels = message->findChildren<QLabel *>();
+                record.plainText = std::all_of(labels.begin(), labels.end(), [](const QLabel *label) {
+                    return label->text().isEmpty() || label->textFormat() == Qt::PlainText;
+                });
                 for (QAbstractButton *b : message->buttons())
                     record.buttons << b->text();
             }

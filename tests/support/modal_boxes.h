@@ -21,7 +21,11 @@ struct BoxSeen {
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString informativeText;
     QStringList buttons;  // the texts of its buttons
+    // Whether every label of a message box that holds text shows it as plain
+    // text, so that markup in a path or a typed text is shown, not drawn.
+    bool plainText = false;
 };
 
 class ModalBoxes {

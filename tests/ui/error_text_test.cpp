@@ -11,6 +11,7 @@
 
 // Project
 #include "error_samples.h"
+#include "savestate/character.h"
 #include "ui/error_text.h"
 
 using testing_support::errorSamples;
@@ -71,7 +72,7 @@ void ErrorTextTest::placeholdersInNamesAndTextsStayAsTheyAre()
                                                   "see what it holds."));
 
     savestate::Error typed(savestate::Cause::OutOfRange);
-    typed.field = savestate::FieldRef{2, 0};
+    typed.field = savestate::FieldRef{2, static_cast<int>(savestate::StatField::Level)};
     typed.text = "%5%1";
     typed.range = {0, 255};
     QCOMPARE(ui::errorText(typed), QStringLiteral("Character 2, Level: \"%5%1\" is out of range. Enter a whole "

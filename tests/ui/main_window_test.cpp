@@ -9,6 +9,7 @@
 // System
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // Qt
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QMimeData>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +114,7 @@ void expectConfirmation(const std::vector<BoxSeen> &seen, const QString &text)
     QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].icon, QMessageBox::Information);
     QCOMPARE(seen[0].buttons.size(), 1);
+    QVERIFY(seen[0].plainText);
 }
 
 void expectWarning(const std::vector<BoxSeen> &seen, const QStringList &words)
@@ -119,6 +122,7 @@ void expectWarning(const std::vector<BoxSeen> &seen, const QStringList &words)
     QCOMPARE(seen.size(), std::size_t(1));
     QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].icon, QMessageBox::Warning);
+    QVERIFY(seen[0].plainText);
     for (const QString &word : words)
         QVERIFY2(seen[0].text.contains(word), qPrintable(seen[0].text + " lacks " + word));
 }
@@ -138,6 +142,8 @@ private slots:
     void outOfRangeWritesNothingAndFocusesTheField();
     void failedOpenSaysWhyAndWritesStayRefused();
     void failedWriteSaysWhyAndChangesNothing();
+    void markupInAPathShowsAsText();
+    void aFileSizeLimitIsAFailedWrite();
     void cancelChangesNothing();
     void unknownClassCodeSurvivesUnlessPicked();
     void shortcutsInsideATextField_data();
@@ -149,6 +155,7 @@ private slots:
     void changedFileGuard_data();
     void changedFileGuard();
     void aDeletedFileBackBeforeReloadIsReloaded();
+    void reloadAfterADeletionMakesNoFile();
     void dropOneFileOpensIt();
     void dropAnythingElseIsRefused();
 };
@@ -291,6 +298,13 @@ void MainWindowTest::editAndSave()
     QLineEdit *hp = h.field(4, "HPTXT");
     hp->selectAll();
     QTest::keyClicks(hp, QStringLiteral("-5"));
+    // Full-width digits, committed as a Japanese input method commits them.
+    QLineEdit *strength = h.field(3, "StrTXT");
+    strength->selectAll();
+    QInputMethodEvent committed;
+    committed.setCommitString(QString::fromUtf8("\xEF\xBC\x95\xEF\xBC\x90"));  // "５０"
+    QApplication::sendEvent(strength, &committed);
+    QCOMPARE(strength->text().size(), 2);
     auto *knight = h.find<QComboBox>(QStringLiteral("C2Class"));
     knight->setCurrentIndex(6);
     emit knight->activated(6);  // what a pick by the user sends
@@ -304,6 +318,7 @@ void MainWindowTest::editAndSave()
     patch(expected, hand::kLevel.of(2), {20});
     patch(expected, hand::kClassCode.of(2), {8});  // a Knight now
     patch(expected, hand::kHpSecond.of(4), {0xFB, 0xFF, 0xFB, 0xFF});  // both HP fields: -5
+    patch(expected, hand::kStrength.of(3), {50});
     // The whole file is compared, so gold, steps and every other byte are
     // proven untouched.
     QCOMPARE(h.bytes(), expected);
@@ -394,6 +409,49 @@ void MainWindowTest::failedWriteSaysWhyAndChangesNothing()
         expectWarning(h.click(QLatin1String(button)), {QString::fromStdString(h.path), QStringLiteral("No space left on device")});
         QCOMPARE(h.bytes(), partyImage());
     }
+}
+
+// A message box would guess rich text from a path that looks like markup and
+// draw a heading and a broken picture instead of the path.
+void MainWindowTest::markupInAPathShowsAsText()
+{
+    Harness h;
+    const QString markup = QStringLiteral("<h1>big</h1><img src=x>");
+    const QString folder = QString::fromStdString(h.dir.path()) + QLatin1Char('/') + markup;
+    QVERIFY(QDir().mkpath(folder));
+    h.answer = folder;
+    const auto refused = h.open();
+    expectWarning(refused, {folder});
+
+    // The changed-file question names the path in its informative text.
+    const QString file = folder + QStringLiteral("/party.wss");
+    writeFile(file.toStdString(), partyImage());
+    h.answer = file;
+    QCOMPARE(h.open().size(), std::size_t(0));
+    writeFile(file.toStdString(), ramp());
+    const auto asked = h.click(QStringLiteral("Save"));  // Cancel, the default
+    QCOMPARE(asked.size(), std::size_t(1));
+    QCOMPARE(asked[0].objectName, QStringLiteral("changedFileBox"));
+    QCOMPARE(asked[0].informativeText, file);
+    QVERIFY(asked[0].plainText);
+}
+
+// Under a file-size limit (ulimit -f) the system would end the program at the
+// write; the write fails instead, and the player is told why.
+void MainWindowTest::aFileSizeLimitIsAFailedWrite()
+{
+    Harness h;
+    h.open();
+    rlimit was {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = 2048;  // every byte the editor writes lies beyond it
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto seen = h.click(QStringLiteral("MaxGPCMD"));
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &was), 0);
+    expectWarning(seen, {QString::fromStdString(h.path), QStringLiteral("File too large"),
+                         QStringLiteral("Nothing was changed.")});
+    QCOMPARE(h.bytes(), partyImage());
 }
 
 void MainWindowTest::cancelChangesNothing()
@@ -629,6 +687,7 @@ void MainWindowTest::changedFileGuard()
                                                  : ui::MainWindow::changedQuestion());
     QCOMPARE(seen[0].title, ui::appTitle());
     QCOMPARE(seen[0].buttons.size(), 3);
+    QVERIFY(seen[0].plainText);
 
     if (change == "deleted") {
         // Neither writing nor reloading brings the file back: both say it is gone.
@@ -686,6 +745,34 @@ void MainWindowTest::aDeletedFileBackBeforeReloadIsReloaded()
     QCOMPARE(seen[0].text, ui::MainWindow::goneQuestion());
     QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("77"));
     QCOMPARE(h.bytes(), newer);
+}
+
+// The file changed, the question came, and while it was up the file was
+// deleted: Reload must say the file is gone, never make an empty one.
+void MainWindowTest::reloadAfterADeletionMakesNoFile()
+{
+    Harness h;
+    h.open();
+    writeFile(h.path, ramp());  // another program saves
+    const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
+                                  [&](QWidget *box) {
+                                      auto *message = qobject_cast<QMessageBox *>(box);
+                                      if (!message || box->objectName() != QStringLiteral("changedFileBox")) {
+                                          pressDefault(box);
+                                          return;
+                                      }
+                                      QFile::remove(QString::fromStdString(h.path));
+                                      for (QAbstractButton *b : message->buttons()) {
+                                          if (b->text() == ui::MainWindow::reloadText())
+                                              b->click();
+                                      }
+                                  });
+    QVERIFY(!h.boxes.timedOut());
+    QCOMPARE(seen.size(), std::size_t(2));
+    QCOMPARE(seen[0].text, ui::MainWindow::changedQuestion());
+    QVERIFY2(seen[1].text.contains(QStringLiteral("No such file or directory")), qPrintable(seen[1].text));
+    QVERIFY(!QFile::exists(QString::fromStdString(h.path)));
+    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("255"));  // the panels keep what they showed
 }
 
 namespace {
