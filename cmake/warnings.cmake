@@ -6,8 +6,10 @@ option(VLM_WERROR "Treat compiler warnings as errors" OFF)
 
 if(MSVC)
   # Visual C++ on Windows: its highest level short of every note, and the
-  # standard's rules instead of its own leniencies.
-  set(vlm_common_warnings /W4 /permissive-)
+  # standard's rules instead of its own leniencies. The C library's plain
+  # functions (strerror) are no fault here: the program reads and writes on
+  # one thread.
+  set(vlm_common_warnings /W4 /permissive- /D_CRT_SECURE_NO_WARNINGS)
   set(vlm_sign_warnings)
   if(VLM_WERROR)
     list(APPEND vlm_common_warnings /WX)

@@ -2,7 +2,10 @@
 
 // Positional reads and writes on one file, behind one small interface: the
 // open save state uses nothing else, so another system's file calls (or a test
-// double that fails on purpose) can stand in for these.
+// double that fails on purpose) can stand in for these. The build picks
+// file_access_posix.cpp or, on Windows, file_access_win32.cpp. Paths are UTF-8
+// on both; error numbers are errno values on both (Windows' own codes are
+// turned into errno values in the file layer, file_access_win32.h).
 
 // Std
 #include <cstddef>
@@ -88,6 +91,19 @@ int stampOfPath(const std::string &path, FileStamp &out);
 // followed; one that leads nowhere is refused as LinkToNothing. A write
 // beyond the process's file-size limit fails with EFBIG rather than ending
 // the program (SIGXFSZ is ignored once a file is open).
+//
+// On Windows the same promises hold, in Windows' terms. The file is opened
+// sharing reading, writing and deletion, so other programs may still read,
+// write, rename or delete it while the editor holds it. A name of a device
+// (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9, with any extension) and a
+// path into the device namespace ("\\.\", "\\?\" before anything but a
+// drive, "UNC\" or a volume) are refused by name as NotARegularFile, never
+// opened; a folder is refused from its attributes, and an open that reaches
+// anything but a disk file is closed again and refused. A file with the
+// read-only attribute is refused as ReadOnlyFile, and one that another
+// program holds without sharing (a sharing or lock violation) as
+// HeldByAnotherProgram. A file's identity is its volume serial number and file
+// index; its change time is the one SetFileTime cannot set.
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path);
 
 } // namespace savestate

@@ -12,8 +12,8 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
-// The POSIX form of the file access. A Windows form would sit in a file of its
-// own beside this one, on ReadFile/WriteFile with an OVERLAPPED offset.
+// The POSIX form of the file access; the Windows form is
+// file_access_win32.cpp, beside this one.
 
 namespace savestate {
 namespace {

@@ -3,8 +3,11 @@
 #   scripts/setup.sh                 building and running the editor
 #   scripts/setup.sh --tests         that, and every tool the tests, the fuzzers
 #                                    and the analysis use
-# Further package names given as arguments are installed too. Quiet and quick
-# when everything is there already.
+#   scripts/setup.sh --windows       what cross-building the core for Windows
+#                                    and running its tests under Wine takes
+# The options go together (--tests --windows). Further package names given as
+# arguments are installed too. Quiet and quick when everything is there
+# already.
 set -euo pipefail
 
 # The compiler, CMake, Qt 6 Widgets (with its X11 platform plugin) and the
@@ -34,10 +37,20 @@ test_packages=(
   qt6ct fonts-dejavu-core
 )
 
-if [ "${1:-}" = --tests ]; then
+# The Windows build (the "windows" preset): MinGW-w64 with its POSIX threads,
+# GoogleTest's source, which the build compiles with it, and Wine, which runs
+# the tests (the wine package brings the wine command, wine64 the 64-bit
+# loader and wineserver).
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64)
+
+while [ $# -gt 0 ]; do
+  case $1 in
+  --tests) packages+=("${test_packages[@]}") ;;
+  --windows) packages+=("${windows_packages[@]}") ;;
+  *) break ;;
+  esac
   shift
-  packages+=("${test_packages[@]}")
-fi
+done
 packages+=("$@")
 
 missing=()

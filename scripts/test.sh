@@ -3,11 +3,12 @@
 # every test, in parallel and in random order so that no test can lean on
 # another's leftovers or timing: once as built, once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target for a
-# short while, and the static analysis. CI runs exactly this.
+# short while, and the static analysis; then the core and its tests built for
+# Windows with MinGW-w64 and run under Wine. CI runs exactly this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh --tests
+scripts/setup.sh --tests --windows
 jobs=$(nproc)
 
 cmake -S . -B build -DVLM_WERROR=ON -DVLM_BUILD_TESTS=ON >/dev/null
@@ -26,3 +27,8 @@ scripts/fuzz.sh 20
 
 echo "== Static analysis"
 scripts/analyze.sh
+
+echo "== The core on Windows: built with MinGW-w64, its tests under Wine"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --parallel "$jobs"
+ctest --preset windows --parallel "$jobs"
