@@ -337,8 +337,12 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
         return fileError(Cause::OpenRefused, path, EILSEQ);
 
     WIN32_FILE_ATTRIBUTE_DATA looked{};
-    if (!::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &looked))
-        return fileError(Cause::OpenRefused, path, errnoOfSystemError(::GetLastError()));
+    if (!::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &looked)) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+            return fileError(Cause::HeldByAnotherProgram, path);
+        return fileError(Cause::OpenRefused, path, errnoOfSystemError(error));
+    }
     if ((looked.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return notASaveState(path, FileType::Folder);
     if ((looked.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) != 0)

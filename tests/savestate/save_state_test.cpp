@@ -1,6 +1,8 @@
 // Std
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,9 @@ TEST(SaveState, ANameInAnyScriptReachesItsFile)
     patch(expected, hand::recordStart(1), {0xAB});
     EXPECT_EQ(readFile(path), expected);
     std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::u8path(dir.path())))
-        names.push_back(entry.path().filename().u8string());
+    const std::filesystem::directory_iterator entries(std::filesystem::u8path(dir.path()));
+    std::transform(begin(entries), end(entries), std::back_inserter(names),
+                   [](const std::filesystem::directory_entry &entry) { return entry.path().filename().u8string(); });
     EXPECT_EQ(names, std::vector<std::string>{name});
 }
 
