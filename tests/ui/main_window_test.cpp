@@ -41,37 +41,6 @@ using namespace testing_support;
 
 namespace {
 
-// A ramp file with a party a player could have: long values, a class code
-// without a name, a negative HP.
-Bytes partyImage()
-{
-    Bytes image = ramp();
-    // Character 1: Fighter, level 255, HP -1000, strength 1 to luck 5.
-    patch(image, hand::kClassCode.of(1), {0});
-    patch(image, hand::kLevel.of(1), {255});
-    patch(image, hand::kHp.of(1), {0x18, 0xFC});
-    patch(image, hand::kStrength.of(1), {1, 2, 3, 4, 5});
-    // Character 2: Ninja, level 10, HP 10000.
-    patch(image, hand::kClassCode.of(2), {9});
-    patch(image, hand::kLevel.of(2), {10});
-    patch(image, hand::kHp.of(2), {0x10, 0x27});
-    // Character 3: class code 7, which has no name.
-    patch(image, hand::kClassCode.of(3), {7});
-    // Character 4: Black Wizard, HP -1.
-    patch(image, hand::kClassCode.of(4), {13});
-    patch(image, hand::kHp.of(4), {0xFF, 0xFF});
-    return image;
-}
-
-// What a save of unchanged panels does to a file: both HP fields hold the HP.
-Bytes afterUnchangedSave(const Bytes &image)
-{
-    Bytes expected = image;
-    for (int n = 1; n <= 4; ++n)
-        patch(expected, hand::kHpSecond.of(n), {image[hand::kHp.of(n)], image[hand::kHp.of(n, 1)]});
-    return expected;
-}
-
 // The main window on the party file.
 struct Harness : MainWindowHarness {
     explicit Harness(const Bytes &bytes = partyImage(), savestate::SaveState::Opener opener = savestate::openFileForEditing)
