@@ -233,7 +233,7 @@ void Session::saveCharges(MagicView &editor)
         }
     }
     if (outcome == Outcome::Done)
-        editor.close();
+        editor.closeSaved();
 }
 
 void Session::end() { m_state.close(); }

@@ -89,8 +89,8 @@ public:
     virtual savestate::SpellTexts typedCharges() const = 0;
     // Puts the cursor into a field and selects its text.
     virtual void focusCharge(int index) = 0;
-    // Closes the window, as after a save.
-    virtual void close() = 0;
+    // Closes the window after a save.
+    virtual void closeSaved() = 0;
 };
 
 } // namespace session

@@ -67,7 +67,7 @@ public:
     void showCharges(const savestate::SpellTexts &texts) override { fields = texts; }
     savestate::SpellTexts typedCharges() const override { return fields; }
     void focusCharge(int index) override { focused = index; }
-    void close() override { closed = true; }
+    void closeSaved() override { closed = true; }
 
     savestate::SpellTexts fields;
     std::optional<int> focused;

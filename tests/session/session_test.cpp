@@ -11,6 +11,7 @@
 
 // System
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // Project
@@ -274,6 +275,24 @@ TEST(Session, AFailedWriteSaysWhatBecameOfTheFile)
         EXPECT_FALSE(d.view.focused);
         EXPECT_EQ(d.bytes(), partyImage());
     }
+}
+
+// Under a file-size limit (ulimit -f) the system would end the program at the
+// write; the write fails instead, and the player is told why.
+TEST(Session, AFileSizeLimitIsAFailedWrite)
+{
+    Desk d;
+    d.session.open();
+    rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = 2048;  // every byte the editor writes lies beyond it
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    d.session.maxGold();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &was), 0);
+    EXPECT_EQ(d.view.take(),
+              one(Kind::Warning, "Could not write to " + d.quoted() + ": File too large. Nothing was changed."));
+    EXPECT_EQ(d.bytes(), partyImage());
 }
 
 TEST(Session, AClassCodeWithoutANameSurvivesUnlessPicked)
@@ -599,22 +618,46 @@ TEST(MagicEditor, ARefusedChargeIsSaidInTheEditorWithTheFocusOnIt)
     EXPECT_EQ(d.bytes(), chargedImage());
 }
 
-TEST(MagicEditor, AFailedWriteKeepsTheEditorOpenWithWhatWasTyped)
+TEST(MagicEditor, AFailedSaveKeepsTheEditorOpenWithWhatWasTyped)
 {
-    auto faults = std::make_shared<Faults>();
-    faults->diskFull = true;
-    Desk d(chargedImage(), faultyOpener(faults));
-    d.session.open();
-    d.view.inMagicEditor = [&](FakeMagicView &editor) {
-        editor.fields[0] = "9";
-        d.session.saveCharges(editor);
+    const struct {
+        const char *what;
+        std::size_t fileSize;
+        int failingWrite;
+        bool failFlush;
+        const char *said;  // after the file's quoted name
+    } rows[] = {
+        {"the write fails", kRampSize, 1, false, ": No space left on device. Nothing was changed."},
+        {"the flush fails", kRampSize, 0, true, ": Input/output error. The earlier bytes were put back."},
+        // Character 3's block ends at position 3184.
+        {"the file is too short", 3180, 0, false,
+         " is too short to be a save state: it is 3180 bytes long, and the editor needs at least 3272 bytes. "
+         "Nothing was written."},
     };
-    d.session.openMagicEditor(3);
-    EXPECT_EQ(d.view.magic.take(), one(Kind::Warning, "Could not write to " + d.quoted() +
-                                                          ": No space left on device. Nothing was changed."));
-    EXPECT_FALSE(d.view.magic.closed);
-    EXPECT_EQ(d.view.magic.fields[0], "9");
-    EXPECT_EQ(d.bytes(), chargedImage());
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto faults = std::make_shared<Faults>();
+        faults->failingWrite = row.failingWrite;
+        faults->failFlush = row.failFlush;
+        const Bytes full = chargedImage();
+        const Bytes before(full.begin(), full.begin() + std::ptrdiff_t(row.fileSize));
+        Desk d(before, faultyOpener(faults));
+        d.session.open();
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            editor.fields[0] = "9";
+            editor.fields[5] = "";
+            d.session.saveCharges(editor);
+        };
+        d.session.openMagicEditor(3);
+        const std::vector<Said> said = d.view.magic.take();
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_EQ(said[0].kind, Kind::Warning);
+        EXPECT_NE(said[0].text.find(row.said), std::string::npos) << said[0].text;
+        EXPECT_FALSE(d.view.magic.closed);
+        EXPECT_EQ(d.view.magic.fields[0], "9");
+        EXPECT_EQ(d.view.magic.fields[5], "0");  // the empty field shows the 0 it stands for
+        EXPECT_EQ(d.bytes(), before);
+    }
 }
 
 TEST(MagicEditor, TheChangedFileQuestionIsAskedInTheEditor)
