@@ -65,7 +65,10 @@ std::size_t slot(int character) { return static_cast<std::size_t>(character - 1)
 
 } // namespace
 
-Session::Session(MainView &view, savestate::SaveState::Opener opener) : m_view(view), m_state(std::move(opener)) {}
+Session::Session(MainView &view, Opener opener)
+    : m_view(view), m_state(opener ? std::move(opener) : Opener(savestate::openFileForEditing))
+{
+}
 
 void Session::start()
 {

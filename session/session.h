@@ -23,10 +23,13 @@
 
 namespace session {
 
+// How the session opens a file: savestate::openFileForEditing when empty; a
+// test puts a failing file access underneath.
+using Opener = savestate::SaveState::Opener;
+
 class Session {
 public:
-    // Opens files with `opener` (tests put a failing file access underneath).
-    explicit Session(MainView &view, savestate::SaveState::Opener opener = savestate::openFileForEditing);
+    explicit Session(MainView &view, Opener opener = {});
 
     // The start state, once the view's controls exist: empty panels with the
     // first class selected, the editing controls locked, character 1

@@ -35,7 +35,7 @@
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace ui {
-MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
+MainWindow::MainWindow(session::Opener opener, QWidget *parent)
     : QMainWindow(parent), m_session(*this, std::move(opener))
 {
     initResources();

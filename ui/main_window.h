@@ -10,7 +10,6 @@
 #include <QMainWindow>
 
 // Project
-#include "savestate/save_state.h"
 #include "session/session.h"
 #include "session/view.h"
 
@@ -32,7 +31,8 @@ public:
     // Asks the user which file to open; empty when the user cancels.
     using PathAsker = std::function<std::optional<QString>(QWidget *parent)>;
 
-    explicit MainWindow(savestate::SaveState::Opener opener = savestate::openFileForEditing, QWidget *parent = nullptr);
+    // `opener` opens the files (tests put a failing file access underneath).
+    explicit MainWindow(session::Opener opener = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Replaces the open-file dialog (tests answer it themselves).

@@ -400,10 +400,13 @@ void MainWindowTest::theChangedFileQuestionBox()
     // Write Anyway by its access letter writes what the window shows.
     const auto written = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
                                      [](QWidget *box) {
-                                         if (box->objectName() == QStringLiteral("changedFileBox"))
+                                         if (box->objectName() == QStringLiteral("changedFileBox")) {
+                                             // An access letter acts in the active window only.
+                                             QVERIFY(QTest::qWaitForWindowActive(box));
                                              QTest::keyClick(box, Qt::Key_W, Qt::AltModifier);
-                                         else
+                                         } else {
                                              pressDefault(box);
+                                         }
                                      });
     QVERIFY(!h.boxes.timedOut());
     QCOMPARE(written.size(), std::size_t(2));
