@@ -195,7 +195,7 @@ int main(int argc, char **argv)
     report(QStringLiteral("0"));
     for (int n = 1; n <= opens; ++n) {
         window.openFile();
-        if (choose && !window.saveState().isOpen()) {
+        if (choose && !window.session().isOpen()) {
             (void)std::fprintf(stderr, "open %d did not open %s\n", n, qPrintable(party));
             return 1;
         }
