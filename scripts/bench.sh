@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --tests libx11-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target savestate_bench savestate_syscalls \
-  startup_probe floor_window velmora-save-editor open_dialog_probe
+  startup_probe floor_window velmora-save-editor open_dialog_probe write_race
 
 echo "== Time"
 build-bench/bench/savestate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -34,6 +34,10 @@ for mode in load save; do
   fi
   rm -f "$trace"
 done
+
+echo
+echo "== Another program writing at a random moment around each save"
+build-bench/bench/write_race 2000 300
 
 echo
 echo "== Start-up and idle, on a private X server (medians of 11 runs, taken in turns)"
