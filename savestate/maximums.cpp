@@ -6,11 +6,6 @@
 namespace savestate {
 namespace {
 
-// The maximums of gold and steps are the game's own caps, below what their
-// three bytes could hold.
-constexpr std::int64_t kMaxGold = 983039;
-constexpr std::int64_t kMaxSteps = 9961471;
-
 // `value` in `encoding` as one single-byte write per byte, lowest
 // position first.
 WriteList byteByByte(Position first, Encoding encoding, std::int64_t value)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks with optimisation, runs them, and counts the system
-# calls of one open-and-load and of one save.
+# Builds the benchmarks with optimisation, runs them, counts the system calls
+# of one open-and-load and of one save, and measures start-up and what each
+# use of the open-file dialog leaves in memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --tests libx11-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target savestate_bench savestate_syscalls \
-  startup_probe floor_window velmora-save-editor
+  startup_probe floor_window velmora-save-editor open_dialog_probe write_race
 
 echo "== Time"
 build-bench/bench/savestate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -33,6 +34,10 @@ for mode in load save; do
   fi
   rm -f "$trace"
 done
+
+echo
+echo "== Another program writing at a random moment around each save"
+build-bench/bench/write_race 2000 300
 
 echo
 echo "== Start-up and idle, on a private X server (medians of 11 runs, taken in turns)"
@@ -61,3 +66,12 @@ for name, (ms, mib, wake) in (("floor", floor), ("editor", editor)):
 print(f"editor / floor: start-up {editor[0] / floor[0]:.2f}x, peak memory {editor[1] / floor[1]:.2f}x (target: at most 1.2x)")
 PY
 rm -f "$floor" "$editor"
+
+echo
+echo "== The open-file dialog, used again and again on the main window (after N opens:"
+echo "   resident KiB, heap in use KiB, live widgets, live objects)"
+# The dialog writes its history into the home, so each run gets a private one.
+for answer in cancel choose; do
+  echo "-- $answer:"
+  tests/isolated.sh DISPLAY="$DISPLAY" build-bench/bench/open_dialog_probe "$answer" 200
+done

@@ -33,7 +33,6 @@ struct PanelRow {
     std::optional<StatField> stat;  // the text field's value, if the row holds one
     int typingLimit;
     const char *accessibleName;     // "Character %1 ..." with the character number
-    const char *fieldName = nullptr;  // how a message names the value, if the row holds one
 };
 
 constexpr int kControlLeft = 1110;
@@ -43,13 +42,13 @@ constexpr int kLabelHeight = 225;
 
 const PanelRow kRows[] = {
     {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Class: "), 180, "Class", 150, 1335, 315, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 class")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "HP: "), 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 HP"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "HP")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Strength: "), 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 strength"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Strength")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Agility: "), 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 agility"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Agility")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Intellegence: "), 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 intelligence"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Intelligence")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Vitality: "), 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 vitality"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Vitality")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Luck: "), 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 luck"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Luck")},
-    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Level: "), 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 level"), QT_TRANSLATE_NOOP("ui::CharacterPanel", "Level")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "HP: "), 510, "HPTXT", 480, 600, 285, StatField::Hp, 3, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 HP")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Strength: "), 810, "StrTXT", 780, 600, 285, StatField::Strength, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 strength")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Agility: "), 1110, "AgilTXT", 1080, 600, 285, StatField::Agility, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 agility")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Intellegence: "), 1410, "IntTXT", 1380, 600, 285, StatField::Intelligence, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 intelligence")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Vitality: "), 1710, "VitTXT", 1680, 600, 285, StatField::Vitality, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 vitality")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Luck: "), 2010, "LuckTXT", 1980, 600, 285, StatField::Luck, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 luck")},
+    {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Level: "), 2310, "LvlTXT", 2280, 600, 285, StatField::Level, 2, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 level")},
     {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Experience: "), 2580, "ExpMAX", 2580, 1305, 225, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 maximum experience")},
     {QT_TRANSLATE_NOOP("ui::CharacterPanel", "Magic: "), 2820, "MagicE", 2820, 1305, 255, std::nullopt, 0, QT_TRANSLATE_NOOP("ui::CharacterPanel", "Character %1 magic editor")},
 };
@@ -90,7 +89,7 @@ CharacterPanel::CharacterPanel(int character, QWidget *parent) : QGroupBox(paren
             control = edit;
         } else if (row.control == kRows[0].control) {
             m_classList = placed(new AtLayoutDpi<QComboBox>(this), name, geometry);
-            connect(m_classList, &QComboBox::activated, this, &CharacterPanel::classPicked);
+            connect(m_classList, &QComboBox::activated, this, [this] { emit classPicked(m_character); });
             control = m_classList;
         } else if (QLatin1String(row.control) == QLatin1String("ExpMAX")) {
             m_maxExperience = placed(new QPushButton(tr("&Max Experience"), this), name, geometry);
@@ -113,52 +112,33 @@ CharacterPanel::CharacterPanel(int character, QWidget *parent) : QGroupBox(paren
 
 CharacterPanel::~CharacterPanel() = default;
 
-QString CharacterPanel::fieldName(StatField stat)
+void CharacterPanel::show(const session::CharacterShown &shown)
 {
-    const auto *row = std::find_if(std::begin(kRows), std::end(kRows), [stat](const PanelRow &r) { return r.stat == stat; });
-    return row == std::end(kRows) ? QString() : tr(row->fieldName);
-}
-
-void CharacterPanel::showValues(const savestate::PanelValues &values)
-{
-    if (values.classEntry) {
-        m_classList->setCurrentIndex(*values.classEntry);
-        m_classList->setToolTip(QString());
-    } else if (values.storedClassCode) {
-        m_classList->setToolTip(
-            tr("This file holds class code %1, which has no name here. Saving keeps it unless you pick a class.")
-                .arg(*values.storedClassCode));
-    }
-    m_storedClassCode = values.storedClassCode;
+    if (shown.classEntry)
+        m_classList->setCurrentIndex(*shown.classEntry);
     for (const savestate::StatInfo &info : savestate::kStats)
-        TypingLimit::setText(field(info.stat), QString::fromStdString(values.text(info.stat)));
+        TypingLimit::setText(field(info.stat), QString::fromStdString(shown.texts[static_cast<std::size_t>(info.stat)]));
 }
 
-savestate::PanelValues CharacterPanel::values() const
+void CharacterPanel::setClassNote(const QString &note) { m_classList->setToolTip(note); }
+
+session::CharacterTyped CharacterPanel::typed() const
 {
-    savestate::PanelValues values;
+    session::CharacterTyped typed;
     if (m_classList->currentIndex() >= 0)
-        values.classEntry = m_classList->currentIndex();
-    values.storedClassCode = m_storedClassCode;
+        typed.classEntry = m_classList->currentIndex();
     for (const savestate::StatInfo &info : savestate::kStats)
-        values.text(info.stat) = field(info.stat)->text().toStdString();
-    return values;
+        typed.texts[static_cast<std::size_t>(info.stat)] = field(info.stat)->text().toStdString();
+    return typed;
 }
 
-void CharacterPanel::classPicked()
+void CharacterPanel::setEditingEnabled(bool enabled)
 {
-    // The user's pick wins over the code the file held.
-    m_storedClassCode.reset();
-    m_classList->setToolTip(QString());
-}
-
-void CharacterPanel::enable()
-{
-    m_maxExperience->setEnabled(true);
-    m_magicEditor->setEnabled(true);
+    m_maxExperience->setEnabled(enabled);
+    m_magicEditor->setEnabled(enabled);
     for (QLineEdit *f : m_fields)
-        f->setEnabled(true);
-    m_classList->setEnabled(true);
+        f->setEnabled(enabled);
+    m_classList->setEnabled(enabled);
 }
 
 void CharacterPanel::focusField(StatField stat) const

@@ -11,6 +11,7 @@
 
 // Project
 #include "savestate/character.h"
+#include "session/view.h"
 
 class QComboBox;
 class QLineEdit;
@@ -22,9 +23,7 @@ namespace ui {
 // by side: a frame (object name Frame2, Frame4, Frame5 or Frame6) holding the
 // class list, the seven value fields (C1HPTXT and so on, the digit being the
 // character number), Max Experience and Magic Editor. Every control starts
-// disabled; enable() unlocks them once a file is open. The panel keeps the
-// class code the last load found until the player picks a class, so a code
-// without a list entry is written back as it was.
+// locked until the session unlocks them (setEditingEnabled).
 class CharacterPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -34,17 +33,16 @@ public:
 
     int character() const { return m_character; }
 
-    // How a message names a value: "HP", "Strength" and so on.
-    static QString fieldName(savestate::StatField stat);
+    // Shows a character as the session gives it: the class entry (kept as it
+    // is when there is none) and the seven texts, whole.
+    void show(const session::CharacterShown &shown);
+    // The class list's tooltip; empty removes it.
+    void setClassNote(const QString &note);
+    // What the panel holds now.
+    session::CharacterTyped typed() const;
 
-    // Shows what a load found: the class entry (kept as it was when the code
-    // has none, with a tooltip naming the code) and the seven texts.
-    void showValues(const savestate::PanelValues &values);
-    // What the panel holds now, for a save.
-    savestate::PanelValues values() const;
-
-    // Unlocks the class list, the fields and both buttons.
-    void enable();
+    // Unlocks or locks the class list, the fields and both buttons.
+    void setEditingEnabled(bool enabled);
 
     // The text field of a value. cppcheck misreads the array's element type
     // as an integer here.
@@ -65,16 +63,16 @@ public:
 signals:
     void maxExperienceClicked(int character);
     void magicEditorClicked(int character);
+    // The player picked an entry of the class list (even the one shown).
+    void classPicked(int character);
 
 private:
-    void classPicked();
 
     int m_character;
     QComboBox *m_classList = nullptr;
     std::array<QLineEdit *, savestate::kStatCount> m_fields{};  // indexed by StatField
     QPushButton *m_maxExperience = nullptr;
     QPushButton *m_magicEditor = nullptr;
-    std::optional<std::uint8_t> m_storedClassCode;
 };
 
 } // namespace ui

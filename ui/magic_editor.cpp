@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 // Project
-#include "ui/error_text.h"
+#include "session/error_words.h"
 #include "ui/messages.h"
 #include "ui/look.h"
 #include "ui/twips.h"
@@ -45,8 +45,9 @@ constexpr int kFirstLevelLabel = 9;
 
 } // namespace
 
-MagicEditor::MagicEditor(savestate::SaveState &state, int character, QWidget *parent)
-    : QDialog(parent), m_state(state), m_character(character)
+MagicEditor::MagicEditor(session::Session &session, int character, const savestate::SpellTexts &charges,
+                         QWidget *parent)
+    : QDialog(parent), m_session(session)
 {
     setObjectName(QStringLiteral("Form4"));
     holdProgramLook(this);
@@ -77,7 +78,7 @@ MagicEditor::MagicEditor(savestate::SaveState &state, int character, QWidget *pa
     }
     QWidget::setTabOrder(previous, m_save);
 
-    showStoredValues();
+    showCharges(charges);
     // Typing replaces the first value rather than being refused beside it.
     field(0)->setFocus(Qt::OtherFocusReason);
     field(0)->selectAll();
@@ -99,68 +100,45 @@ void MagicEditor::buildFields(QWidget *frame)
             auto *edit = placed(new QLineEdit(frame), QStringLiteral("Lv%1%2").arg(level).arg(QLatin1Char(second ? 'b' : 'a')),
                                 twipsRect(second ? kFieldBLeft : kFieldALeft, row.fieldTop, kFieldWidth, kFieldHeight));
             new TypingLimit(1, edit);
-            edit->setAccessibleName(chargeName(index));
+            edit->setAccessibleName(QString::fromStdString(session::chargeName(index)));
             m_fields[static_cast<std::size_t>(index)] = edit;
         }
         levelLabel->setBuddy(field(savestate::spellIndex(level, false)));
     }
 }
 
-QString MagicEditor::chargeName(int index)
+void MagicEditor::showCharges(const savestate::SpellTexts &texts)
 {
-    const int level = index % savestate::kSpellLevels + 1;
-    return index < savestate::kSpellLevels ? tr("Spell level %1, first value").arg(level)
-                                           : tr("Spell level %1, second value").arg(level);
-}
-
-void MagicEditor::showStoredValues()
-{
-    const auto stored = savestate::readSpellCharges(m_state, m_character);
-    if (!stored) {
-        m_readError = stored.error();
-        return;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const QString text = QString::fromStdString(texts[i]);
+        if (m_fields[i]->text() != text)
+            TypingLimit::setText(m_fields[i], text);
     }
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        TypingLimit::setText(m_fields[i], QString::number((*stored)[i]));
 }
 
-int MagicEditor::exec()
-{
-    // With no save state open there is nothing to protect: the window opens
-    // empty and Save says what is missing.
-    if (m_readError && m_readError->kind() != savestate::ErrorKind::NoFileOpen) {
-        showWarning(parentWidget(), errorText(*m_readError));
-        return Rejected;
-    }
-    return QDialog::exec();
-}
-
-void MagicEditor::saveCharges()
+savestate::SpellTexts MagicEditor::typedCharges() const
 {
     savestate::SpellTexts texts;
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         texts[i] = m_fields[i]->text().toStdString();
-    savestate::fillEmptySpellTexts(texts);
-    // The player sees the "0"s that are written, also when the save fails.
-    for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        const QString filled = QString::fromStdString(texts[i]);
-        if (m_fields[i]->text() != filled)
-            m_fields[i]->setText(filled);
-    }
-
-    WriteCheck decided = WriteCheck::Proceed;
-    const savestate::Status saved =
-        runChecked([this, &texts] { return savestate::saveSpellCharges(m_state, m_character, texts); }, m_writeChecker, decided);
-    if (decided == WriteCheck::Reloaded)
-        showStoredValues();
-    if (decided != WriteCheck::Proceed)
-        return;
-    if (!saved) {
-        showWarning(this, errorText(saved.error()));
-        return;
-    }
-    accept();
+    return texts;
 }
+
+void MagicEditor::focusCharge(int index)
+{
+    field(index)->setFocus(Qt::OtherFocusReason);
+    field(index)->selectAll();
+}
+
+void MagicEditor::closeSaved() { accept(); }
+
+void MagicEditor::saveCharges() { m_session.saveCharges(*this); }
+
+void MagicEditor::confirm(const std::string &text) { showConfirmation(this, text); }
+
+void MagicEditor::warn(const std::string &text) { showWarning(this, text); }
+
+session::Answer MagicEditor::ask(const session::Question &question) { return askAboutChangedFile(this, question); }
 
 void MagicEditor::keyPressEvent(QKeyEvent *event)
 {

@@ -11,8 +11,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QFileDialog>
 #include <QFont>
@@ -26,30 +24,19 @@
 #include <QRadioButton>
 
 // Project
-#include "savestate/maximums.h"
 #include "ui/character_panel.h"
 #include "ui/credit.h"
 #include "ui/look.h"
 #include "ui/magic_editor.h"
 #include "ui/about_window.h"
-#include "ui/error_text.h"
 #include "ui/messages.h"
 #include "ui/twips.h"
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
 namespace ui {
-namespace {
-
-using savestate::StatField;
-
-const char *const kExperienceConfirmation = QT_TRANSLATE_NOOP(
-    "ui::MainWindow", "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.");
-
-} // namespace
-
-MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
-    : QMainWindow(parent), m_state(std::move(opener))
+MainWindow::MainWindow(session::Opener opener, QWidget *parent)
+    : QMainWindow(parent), m_session(*this, std::move(opener))
 {
     initResources();
     setObjectName(QStringLiteral("Form2"));
@@ -70,6 +57,7 @@ MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
         p->filterFieldEvents(this);
         connect(p, &CharacterPanel::maxExperienceClicked, this, &MainWindow::writeMaxExperience);
         connect(p, &CharacterPanel::magicEditorClicked, this, &MainWindow::openMagicEditor);
+        connect(p, &CharacterPanel::classPicked, this, [this](int character) { m_session.classPicked(character); });
         m_panels[static_cast<std::size_t>(n - 1)] = p;
     }
     buildCommandRow(client);
@@ -78,6 +66,7 @@ MainWindow::MainWindow(savestate::SaveState::Opener opener, QWidget *parent)
     // The menu bar sits above the client area; the window is exactly both.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
+    m_session.start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -90,7 +79,6 @@ void MainWindow::buildMenus()
     m_mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
     m_mnuSave = file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &MainWindow::save);
     m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
-    m_mnuSave->setEnabled(false);
     file->addSeparator()->setObjectName(QStringLiteral("mnuDmy1"));
     m_mnuExit = file->addAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &MainWindow::exitProgram);
     m_mnuExit->setObjectName(QStringLiteral("mnuExit"));
@@ -127,9 +115,6 @@ void MainWindow::buildCommandRow(QWidget *client)
     m_maxGp->setAccessibleName(tr("Maximum gold"));
     m_open->setAccessibleName(tr("Open"));
     m_save->setAccessibleName(tr("Save"));
-    m_maxSteps->setEnabled(false);
-    m_maxGp->setEnabled(false);
-    m_save->setEnabled(false);
 }
 
 void MainWindow::buildSelectedCharacterGroup(QWidget *client)
@@ -141,7 +126,6 @@ void MainWindow::buildSelectedCharacterGroup(QWidget *client)
         auto *option = placed(new AtLayoutDpi<QRadioButton>(tr("Character %1").arg(n), frame),
                              QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
         option->setEnabled(false);
-        option->setChecked(n == 1);
         m_options[static_cast<std::size_t>(n - 1)] = option;
     }
 }
@@ -162,15 +146,6 @@ void MainWindow::setTabOrder()
     order.insert(order.end(), {m_save, m_open, m_maxGp, m_maxSteps});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-int MainWindow::selectedCharacter() const
-{
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        if (m_options[static_cast<std::size_t>(n - 1)]->isChecked())
-            return n;
-    }
-    return 1;
 }
 
 QStringList MainWindow::openFilters()
@@ -196,155 +171,63 @@ std::optional<QString> MainWindow::askWithFileDialog(QWidget *parent, bool nativ
     return dialog.selectedFiles().constFirst();
 }
 
-QString MainWindow::changedQuestion()
-{
-    return tr("This file has changed since it was opened. Its party may differ from what you see.");
-}
+void MainWindow::openFile() { m_session.open(); }
 
-QString MainWindow::replacedQuestion()
-{
-    return tr("This file's path now leads to a different file: it was replaced, or saved anew under this name, "
-              "since it was opened. Write Anyway writes into that other file; its party may differ from what "
-              "you see.");
-}
+void MainWindow::openPath(const QString &path) { m_session.openPath(path.toStdString()); }
 
-QString MainWindow::goneQuestion()
-{
-    return tr("This file was deleted since it was opened. Write Anyway and Reload need a file at this path again; "
-              "Cancel keeps your values in the window.");
-}
+void MainWindow::save() { m_session.save(); }
 
-QString MainWindow::writeAnywayText() { return tr("&Write Anyway"); }
+void MainWindow::writeMaxGold() { m_session.maxGold(); }
 
-QString MainWindow::reloadText() { return tr("&Reload"); }
+void MainWindow::writeMaxSteps() { m_session.maxSteps(); }
 
-void MainWindow::openFile()
+void MainWindow::writeMaxExperience(int k) { m_session.maxExperience(k); }
+
+void MainWindow::openMagicEditor(int k) { m_session.openMagicEditor(k); }
+
+void MainWindow::confirm(const std::string &text) { showConfirmation(this, text); }
+
+void MainWindow::warn(const std::string &text) { showWarning(this, text); }
+
+session::Answer MainWindow::ask(const session::Question &question) { return askAboutChangedFile(this, question); }
+
+std::optional<std::string> MainWindow::askForPath()
 {
     const std::optional<QString> path = m_askPath(this);
-    if (path)
-        openPath(*path);
-    // Cancelled: nothing changes.
+    if (!path)
+        return std::nullopt;
+    return path->toStdString();
 }
 
-void MainWindow::openPath(const QString &path)
+void MainWindow::showCharacter(int character, const session::CharacterShown &shown) { panel(character).show(shown); }
+
+void MainWindow::showClassNote(int character, const std::string &note)
 {
-    m_state.close();
-    if (const savestate::Status opened = m_state.open(path.toStdString()); !opened) {
-        reportFailure(opened.error());
-        return;
-    }
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        const auto loaded = savestate::loadCharacter(m_state, n);
-        if (!loaded) {
-            reportFailure(loaded.error());
-            return;
-        }
-        panel(n).showValues(*loaded);
-    }
-    enableCommands();
-    m_mnuSave->setEnabled(true);
+    panel(character).setClassNote(QString::fromStdString(note));
 }
 
-void MainWindow::enableCommands()
+session::CharacterTyped MainWindow::typedCharacter(int character) const { return panel(character).typed(); }
+
+void MainWindow::focusField(int character, savestate::StatField stat) { panel(character).focusField(stat); }
+
+void MainWindow::enableEditing(bool enabled)
 {
     for (CharacterPanel *p : m_panels)
-        p->enable();
-    m_maxGp->setEnabled(true);
-    m_maxSteps->setEnabled(true);
-    m_save->setEnabled(true);
+        p->setEditingEnabled(enabled);
+    m_maxGp->setEnabled(enabled);
+    m_maxSteps->setEnabled(enabled);
+    m_save->setEnabled(enabled);
+    m_mnuSave->setEnabled(enabled);
 }
 
-WriteCheck MainWindow::readyToWrite(const savestate::Error &refusal)
+void MainWindow::showSelectedCharacter(int character)
 {
-    const QString question = refusal.cause == savestate::Cause::ReplacedSinceRead ? replacedQuestion()
-                             : refusal.cause == savestate::Cause::DeletedSinceRead ? goneQuestion()
-                                                                                    : changedQuestion();
-    QMessageBox box(QMessageBox::Warning, appTitle(), question, QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("changedFileBox"));
-    box.setInformativeText(QString::fromStdString(m_state.path()));
-    holdPlainText(box);
-    QPushButton *write = box.addButton(writeAnywayText(), QMessageBox::AcceptRole);
-    QPushButton *reload = box.addButton(reloadText(), QMessageBox::ResetRole);
-    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(cancel);
-    box.setEscapeButton(cancel);
-    box.exec();
-
-    if (box.clickedButton() == reload) {
-        // Reloading a file that is gone would create it empty: open it only
-        // where it is again, and otherwise say it is still gone.
-        if (refusal.cause == savestate::Cause::DeletedSinceRead) {
-            if (const savestate::Status back = m_state.reopen(); !back) {
-                reportFailure(back.error());
-                return WriteCheck::Cancelled;
-            }
-        }
-        openPath(QString::fromStdString(m_state.path()));
-        return WriteCheck::Reloaded;
-    }
-    if (box.clickedButton() != write)
-        return WriteCheck::Cancelled;
-    // Writing anyway writes what the player sees into the file now at the
-    // path, over whatever the other program left there: open it afresh, so
-    // its present bytes and stamp become the editor's view.
-    if (const savestate::Status reopened = m_state.reopen(); !reopened) {
-        reportFailure(reopened.error());
-        return WriteCheck::Cancelled;
-    }
-    return WriteCheck::Proceed;
+    m_options[static_cast<std::size_t>(character - 1)]->setChecked(true);
 }
 
-bool MainWindow::runCommand(const std::function<savestate::Status()> &command, const QString &confirmation)
+void MainWindow::showMagicEditor(int character, const savestate::SpellTexts &charges)
 {
-    WriteCheck decided = WriteCheck::Proceed;
-    const savestate::Status done = runChecked(
-        command, [this](const savestate::Error &refusal) { return readyToWrite(refusal); }, decided);
-    if (decided != WriteCheck::Proceed)
-        return false;
-    if (!done) {
-        reportFailure(done.error());
-        return false;
-    }
-    if (!confirmation.isEmpty())
-        showConfirmation(this, confirmation);
-    return true;
-}
-
-void MainWindow::reportFailure(const savestate::Error &error)
-{
-    showWarning(this, errorText(error));
-    if (error.field)
-        panel(error.field->character).focusField(static_cast<StatField>(error.field->stat));
-}
-
-void MainWindow::save()
-{
-    savestate::Party party;
-    for (int n = 1; n <= savestate::kCharacterCount; ++n)
-        party[static_cast<std::size_t>(n - 1)] = panel(n).values();
-    runCommand([this, &party] { return savestate::saveParty(m_state, party); }, tr("Saved"));
-}
-
-void MainWindow::writeMaxGold()
-{
-    runCommand([this] { return savestate::maxGold(m_state); }, tr("Saved GP @ 983039"));
-}
-
-void MainWindow::writeMaxSteps()
-{
-    runCommand([this] { return savestate::maxSteps(m_state); }, tr("Saved Steps @ 9961471"));
-}
-
-void MainWindow::writeMaxExperience(int k)
-{
-    runCommand([this, k] { return savestate::maxExperience(m_state, k); }, tr(kExperienceConfirmation));
-}
-
-void MainWindow::openMagicEditor(int k)
-{
-    m_options[static_cast<std::size_t>(k - 1)]->setChecked(true);
-    MagicEditor editor(saveState(), selectedCharacter(), this);
-    editor.setWriteChecker([this](const savestate::Error &refusal) { return readyToWrite(refusal); });
+    MagicEditor editor(m_session, character, charges, this);
     editor.exec();
 }
 
@@ -364,23 +247,23 @@ void MainWindow::exitProgram() { close(); }
 
 namespace {
 
-// The one local file a drag carries, if it carries exactly one and nothing else.
-std::optional<QString> droppedFile(const QMimeData *data)
+// What a drag carries, as the session takes it: the local path of each item,
+// or an empty text for anything that is not a local file.
+std::vector<std::string> droppedItems(const QMimeData *data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
-        return std::nullopt;
-    const QString path = data->urls().constFirst().toLocalFile();
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    return path;
+    std::vector<std::string> items;
+    if (!data || !data->hasUrls())
+        return items;
+    for (const QUrl &url : data->urls())
+        items.push_back(url.isLocalFile() ? url.toLocalFile().toStdString() : std::string());
+    return items;
 }
 
 } // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Several files, a folder or anything but a file is refused at once.
-    if (droppedFile(event->mimeData()))
+    if (m_session.acceptsDrop(droppedItems(event->mimeData())))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -388,13 +271,13 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    const std::optional<QString> path = droppedFile(event->mimeData());
-    if (!path) {
+    const std::vector<std::string> items = droppedItems(event->mimeData());
+    if (!m_session.acceptsDrop(items)) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    openPath(*path);
+    m_session.drop(items);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -406,7 +289,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::endProgram()
 {
     // Ends the program at once: nothing is asked and nothing is written.
-    m_state.close();
+    m_session.end();
     QCoreApplication::quit();
 }
 

@@ -4,15 +4,14 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 // Qt
 #include <QMainWindow>
 
 // Project
-#include "savestate/character.h"
-#include "savestate/error.h"
-#include "savestate/save_state.h"
-#include "ui/write_check.h"
+#include "session/session.h"
+#include "session/view.h"
 
 class QAction;
 class QPushButton;
@@ -24,24 +23,26 @@ class CharacterPanel;
 
 // The main window: the party of four in character panels side by side, the
 // command buttons (the maximums, Open, Save) and the credit under them, and
-// the menu bar. It keeps no copy of the save
-// state: Open fills the panels from the file, Save reads them back.
-class MainWindow : public QMainWindow {
+// the menu bar. It is the session's main view: it makes the widgets, hands
+// every command to the session and shows what the session gives it.
+class MainWindow : public QMainWindow, public session::MainView {
     Q_OBJECT
 public:
     // Asks the user which file to open; empty when the user cancels.
     using PathAsker = std::function<std::optional<QString>(QWidget *parent)>;
 
-    explicit MainWindow(savestate::SaveState::Opener opener = savestate::openFileForEditing, QWidget *parent = nullptr);
+    // `opener` opens the files (tests put a failing file access underneath).
+    explicit MainWindow(session::Opener opener = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Replaces the open-file dialog (tests answer it themselves).
     void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
 
-    // The open save state, for the windows this one opens.
-    savestate::SaveState &saveState() { return m_state; }
+    // The program's behaviour behind this window.
+    session::Session &session() { return m_session; }
+    const session::Session &session() const { return m_session; }
     // The character (1 to 4) whose spell charges the magic level editor writes.
-    int selectedCharacter() const;
+    int selectedCharacter() const { return m_session.selectedCharacter(); }
 
     // The open-file dialog's filter list and the filter it preselects.
     static QStringList openFilters();
@@ -50,21 +51,8 @@ public:
     // false forces Qt's own dialog, which a test can drive.
     static std::optional<QString> askWithFileDialog(QWidget *parent, bool nativeDialog = true);
 
-    // Opens `path` as the open save state and fills the panels: what Open
-    // does once it has a path, and what a file dropped on the window does.
+    // Opens `path` as Open does once it has a path.
     void openPath(const QString &path);
-
-    // When a command was refused because another program changed the file
-    // since the editor last read or wrote it (`refusal` tells how), asks
-    // whether to write anyway (into the file now at the path, as it is now),
-    // reload the file or cancel.
-    WriteCheck readyToWrite(const savestate::Error &refusal);
-    // The question's texts, by what became of the file, and its buttons.
-    static QString changedQuestion();
-    static QString replacedQuestion();
-    static QString goneQuestion();
-    static QString writeAnywayText();
-    static QString reloadText();
 
     // The handlers, named after their control and event.
     void openFile();
@@ -76,7 +64,19 @@ public:
     void exitProgram();
     void showAbout();
     void showInfo();
-    void enableCommands();
+
+    // The session's main view.
+    void confirm(const std::string &text) override;
+    void warn(const std::string &text) override;
+    session::Answer ask(const session::Question &question) override;
+    std::optional<std::string> askForPath() override;
+    void showCharacter(int character, const session::CharacterShown &shown) override;
+    void showClassNote(int character, const std::string &note) override;
+    session::CharacterTyped typedCharacter(int character) const override;
+    void focusField(int character, savestate::StatField stat) override;
+    void enableEditing(bool enabled) override;
+    void showSelectedCharacter(int character) override;
+    void showMagicEditor(int character, const savestate::SpellTexts &charges) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,14 +92,8 @@ private:
     void endProgram();
 
     CharacterPanel &panel(int n) const { return *m_panels[static_cast<std::size_t>(n - 1)]; }
-    // Shows a command's failure, with the focus on the field it names.
-    void reportFailure(const savestate::Error &error);
-    // Runs a command that writes, asking readyToWrite() when the file changed
-    // under it; confirms it with `confirmation` unless empty. Returns whether
-    // it succeeded.
-    bool runCommand(const std::function<savestate::Status()> &command, const QString &confirmation);
 
-    savestate::SaveState m_state;
+    session::Session m_session;
     PathAsker m_askPath = [](QWidget *parent) { return askWithFileDialog(parent); };
     std::array<CharacterPanel *, savestate::kCharacterCount> m_panels{};
     // Each character's button in the hidden selected-character group.

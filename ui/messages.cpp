@@ -4,13 +4,14 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 namespace {
 
-void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+void showBox(QWidget *parent, QMessageBox::Icon icon, const std::string &text)
 {
-    QMessageBox box(icon, appTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, appTitle(), QString::fromStdString(text), QMessageBox::Ok, parent);
     box.setObjectName(icon == QMessageBox::Warning ? QStringLiteral("warningBox") : QStringLiteral("confirmationBox"));
     holdPlainText(box);
     box.exec();
@@ -30,14 +31,34 @@ void holdPlainText(QMessageBox &box)
 
 QString appTitle() { return QCoreApplication::translate("ui", "VLM WSC Save State Editor"); }
 
-void showConfirmation(QWidget *parent, const QString &text)
+void showConfirmation(QWidget *parent, const std::string &text)
 {
     showBox(parent, QMessageBox::Information, text);
 }
 
-void showWarning(QWidget *parent, const QString &text)
+void showWarning(QWidget *parent, const std::string &text)
 {
     showBox(parent, QMessageBox::Warning, text);
+}
+
+session::Answer askAboutChangedFile(QWidget *parent, const session::Question &question)
+{
+    QMessageBox box(QMessageBox::Warning, appTitle(), QString::fromStdString(question.text), QMessageBox::NoButton,
+                    parent);
+    box.setObjectName(QStringLiteral("changedFileBox"));
+    box.setInformativeText(QString::fromStdString(question.detail));
+    QPushButton *write = box.addButton(QString::fromStdString(question.writeAnyway), QMessageBox::AcceptRole);
+    QPushButton *reload = box.addButton(QString::fromStdString(question.reload), QMessageBox::ResetRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    holdPlainText(box);
+    box.exec();
+    if (box.clickedButton() == write)
+        return session::Answer::WriteAnyway;
+    if (box.clickedButton() == reload)
+        return session::Answer::Reload;
+    return session::Answer::Cancel;
 }
 
 } // namespace ui

@@ -7,6 +7,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+// Project
+#include "session/words.h"
+
 namespace ui {
 namespace {
 
@@ -17,6 +20,11 @@ const QString kResourceFolder = QStringLiteral(":/i18n");
 
 bool installTranslations(QCoreApplication &app)
 {
+    // Every text the session words comes through Qt's translators too, from
+    // the same catalogue.
+    session::setTranslator([](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
     const QLocale system = QLocale::system();
     // The translators live as long as the application does.
     auto *own = new QTranslator(&app);

@@ -12,13 +12,19 @@ if ! command -v strace >/dev/null || ! strace -o /dev/null true 2>/dev/null; the
   exit 77
 fi
 
+# The test knows the editor is held in its write by the call's number.
+if [ "$(uname -m)" != x86_64 ]; then
+  echo "pwrite64's call number is known here for x86-64 only; nothing was tried"
+  exit 77
+fi
+
 start_accessibility
 start_x
 fixture=$WORK/party.wss
 make_fixture "$fixture"
 
-# Every write of the editor waits 1.5 seconds before it starts.
-strace -f -o /dev/null -e trace=pwrite64 -e inject=pwrite64:delay_enter=1500000 \
+# Every write of the editor waits 2 seconds before it starts.
+strace -f -o /dev/null -e trace=pwrite64 -e inject=pwrite64:delay_enter=2000000 \
   "$EDITOR_BIN" >"$WORK/editor.log" 2>&1 &
 EDITOR_PID=$!
 pids+=("$EDITOR_PID")
@@ -45,7 +51,13 @@ command_with_a_write_beside() {
   local offset=$1 bytes=$2 box text
   shift 2
   "$@"
-  sleep 0.5
+  # Once the editor is held at the start of its write (the kernel shows the
+  # call it is in: 18 is pwrite64 on x86-64), the other program writes.
+  for i in $(seq 1 200); do
+    [ "$(cut -d' ' -f1 "/proc/$editor/syscall" 2>/dev/null)" = 18 ] && break
+    sleep 0.02
+  done
+  [ "$(cut -d' ' -f1 "/proc/$editor/syscall" 2>/dev/null)" = 18 ] || fail "the editor never reached its write"
   write_in_place "$offset" "$bytes"
   box=$(wait_window "VLM WSC Save State Editor" 15)
   text=$(box_text "$editor")

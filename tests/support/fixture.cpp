@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <utility>
 
+// Project
+#include "hand_layout.h"
+
 namespace testing_support {
 
 std::uint8_t rampByte(std::size_t offset) { return static_cast<std::uint8_t>((offset * 7U + 3U) & 0xFFU); }
@@ -20,6 +23,30 @@ Bytes ramp(std::size_t size)
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = rampByte(i);
     return bytes;
+}
+
+Bytes partyImage()
+{
+    Bytes image = ramp();
+    patch(image, hand::kClassCode.of(1), {0});
+    patch(image, hand::kLevel.of(1), {255});
+    patch(image, hand::kHp.of(1), {0x18, 0xFC});
+    patch(image, hand::kStrength.of(1), {1, 2, 3, 4, 5});
+    patch(image, hand::kClassCode.of(2), {9});
+    patch(image, hand::kLevel.of(2), {10});
+    patch(image, hand::kHp.of(2), {0x10, 0x27});
+    patch(image, hand::kClassCode.of(3), {7});
+    patch(image, hand::kClassCode.of(4), {13});
+    patch(image, hand::kHp.of(4), {0xFF, 0xFF});
+    return image;
+}
+
+Bytes afterUnchangedSave(const Bytes &image)
+{
+    Bytes expected = image;
+    for (int n = 1; n <= 4; ++n)
+        patch(expected, hand::kHpSecond.of(n), {image[hand::kHp.of(n)], image[hand::kHp.of(n, 1)]});
+    return expected;
 }
 
 namespace fs = std::filesystem;
@@ -123,7 +150,10 @@ public:
     {
         if (m_faults->failReads)
             return savestate::IoResult{0, EIO};
-        return m_real->readAt(offset, data, size);
+        const savestate::IoResult read = m_real->readAt(offset, data, size);
+        if (m_faults->afterNextRead)
+            std::exchange(m_faults->afterNextRead, nullptr)();
+        return read;
     }
 
     savestate::IoResult writeAt(std::uint64_t offset, const std::uint8_t *data, std::size_t size) override

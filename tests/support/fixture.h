@@ -27,6 +27,15 @@ std::uint8_t rampByte(std::size_t offset);
 // A ramp of `size` bytes.
 Bytes ramp(std::size_t size = kRampSize);
 
+// A ramp file with a party a player could have: character 1 a Fighter of
+// level 255 with HP -1000 and strength to luck 1 to 5; character 2 a Ninja of
+// level 10 with HP 10000; character 3 with class code 7, which has no name;
+// character 4 a Black Wizard with HP -1.
+Bytes partyImage();
+
+// What saving unchanged panels does to `image`: both HP fields hold the HP.
+Bytes afterUnchangedSave(const Bytes &image);
+
 // A fresh folder under the system's temporary folder, removed with all its
 // contents when the object goes away. Paths are UTF-8, as the core takes them.
 class TempDir {
@@ -86,6 +95,7 @@ struct Faults {
     bool hideStamp = false;  // the status carries no stamp, as where the system cannot tell
     std::function<void()> beforeFirstWrite;  // another program, between the check and the write
     std::function<void()> afterFirstFlush;   // another program, between the flush and the check after it
+    std::function<void()> afterNextRead;     // another program, once, right after the next read
     int writes = 0;         // writes seen so far
 };
 

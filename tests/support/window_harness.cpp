@@ -70,12 +70,16 @@ QByteArray firstDifference(const Bytes &actual, const Bytes &expected)
     return "same";
 }
 
-std::unique_ptr<QWidget> makeWindowNamed(const QString &name, savestate::SaveState &state)
+std::unique_ptr<QWidget> makeWindowNamed(const QString &name)
 {
     if (name == QLatin1String("Form2"))
         return std::make_unique<ui::MainWindow>();
-    if (name == QLatin1String("Form4"))
-        return std::make_unique<ui::MagicEditor>(state, 1);
+    if (name == QLatin1String("Form4")) {
+        // The editor's session, behind a main window that is never shown,
+        // lives as long as the test program.
+        static ui::MainWindow *const behind = new ui::MainWindow();
+        return std::make_unique<ui::MagicEditor>(behind->session(), 1, savestate::SpellTexts{});
+    }
     if (name == QLatin1String("frmAbout"))
         return std::make_unique<ui::AboutWindow>();
     if (name == QLatin1String("frmAbout1"))

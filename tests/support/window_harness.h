@@ -65,9 +65,9 @@ void typeInto(QLineEdit *field, const QString &text);
 QByteArray firstDifference(const Bytes &actual, const Bytes &expected);
 
 // A fresh window by its object name: "Form2" (the main window), "Form4" (the
-// magic level editor of character 1 on `state`), "frmAbout" or "frmAbout1";
-// null for any other name.
-std::unique_ptr<QWidget> makeWindowNamed(const QString &name, savestate::SaveState &state);
+// magic level editor of character 1, with no file open), "frmAbout" or
+// "frmAbout1"; null for any other name.
+std::unique_ptr<QWidget> makeWindowNamed(const QString &name);
 
 // The object names makeWindowNamed knows, main window first.
 inline const char *const kWindowNames[] = {"Form2", "Form4", "frmAbout", "frmAbout1"};

@@ -104,8 +104,7 @@ void AboutWindowTest::frame()
     QFETCH(QString, window);
     QFETCH(QRect, image);
     QFETCH(int, ruleTop);
-    savestate::SaveState none;
-    const auto dialog = makeWindowNamed(window, none);
+    const auto dialog = makeWindowNamed(window);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 
@@ -154,8 +153,7 @@ void AboutWindowTest::keys()
     QFETCH(QString, window);
     QFETCH(int, key);
     QFETCH(bool, closes);
-    savestate::SaveState none;
-    const auto dialog = makeWindowNamed(window, none);
+    const auto dialog = makeWindowNamed(window);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 

@@ -176,8 +176,7 @@ void CaptionsFitTest::everyWindow()
 {
     QFETCH(QString, name);
     QFETCH(QSize, clientSize);
-    savestate::SaveState none;  // the magic level editor with nothing open: empty fields
-    std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(name, none);
+    std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(name);
     QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

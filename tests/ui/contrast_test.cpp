@@ -29,6 +29,7 @@
 
 // Project
 #include "desktop_settings.h"
+#include "hand_layout.h"
 #include "window_harness.h"
 #include "ui/splash.h"
 #include "ui/magic_editor.h"
@@ -155,7 +156,6 @@ QPalette fusionDark()
 // A window shown as a player sees it, with values in its fields.
 struct ShownWindow {
     std::unique_ptr<testing_support::MainWindowHarness> main;  // MainWindow, and the file MagicEditor reads
-    savestate::SaveState none;  // what the windows without a file of their own are made on
     std::unique_ptr<QWidget> other;
     QWidget *window = nullptr;
 };
@@ -168,10 +168,15 @@ ShownWindow show(const QString &name)
         shown.main->openDirectly();
         shown.window = &shown.main->window;
     }
-    if (name == QLatin1String("Form4"))
-        shown.other = std::make_unique<ui::MagicEditor>(shown.main->window.saveState(), 1, &shown.main->window);
+    if (name == QLatin1String("Form4")) {
+        // Character 1's stored charges, as the editor opens with them.
+        savestate::SpellTexts stored;
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            stored[i] = std::to_string(testing_support::rampByte(testing_support::hand::kSpellA.of(1, i)));
+        shown.other = std::make_unique<ui::MagicEditor>(shown.main->window.session(), 1, stored, &shown.main->window);
+    }
     else if (name == QLatin1String("frmAbout") || name == QLatin1String("frmAbout1"))
-        shown.other = testing_support::makeWindowNamed(name, shown.none);
+        shown.other = testing_support::makeWindowNamed(name);
     else if (name == QLatin1String("Form1")) {
         auto splash = std::make_unique<ui::Splash>();
         splash->timer()->stop();  // it stays up; the main window does not come

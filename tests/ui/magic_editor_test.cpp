@@ -60,11 +60,29 @@ QStringList fieldTexts(const ui::MagicEditor &form)
 
 QLineEdit *fieldNamed(const ui::MagicEditor &form, const QString &name) { return form.findChild<QLineEdit *>(name); }
 
+// Opens character k's magic level editor from the main window, as its Magic
+// Editor button does, and lets `act` work in it while it is up; every other
+// box gets its default answer. Returns the boxes seen, the editor first.
+std::vector<BoxSeen> withEditor(MainWindowHarness &h, int k, const std::function<void(ui::MagicEditor &)> &act)
+{
+    return h.boxes.run([&h, k] { h.window.openMagicEditor(k); },
+                       [&act](QWidget *box) {
+                           if (auto *form = qobject_cast<ui::MagicEditor *>(box))
+                               act(*form);
+                           else
+                               pressDefault(box);
+                       });
+}
+
 
 } // namespace
 
 class MagicEditorTest : public QObject {
     Q_OBJECT
+    static void checkWindowAndFocusOrder(ui::MagicEditor &form);
+    static void typeIntoOneField(ui::MagicEditor &form, const QString &before, bool selected, bool paste,
+                                 const QString &input);
+
 private slots:
     void windowAndFocusOrder();
     void openedFromTheMainWindowWritesOnlyThatCharacter();
@@ -74,21 +92,19 @@ private slots:
     void keysThatDoNotSave();
     void oneCharacterPerField_data();
     void oneCharacterPerField();
-    void failedSaveKeepsTheWindowOpen_data();
-    void failedSaveKeepsTheWindowOpen();
-    void unreadableValuesKeepTheWindowShut();
-    void theCheckBeforeWriting_data();
-    void theCheckBeforeWriting();
-    void aChangedFileIsAskedAboutFromTheMainWindow();
 };
 
 void MagicEditorTest::windowAndFocusOrder()
 {
-    OpenedFile file;
-    ui::MagicEditor form(file.state(), 3);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    MainWindowHarness h;
+    h.openDirectly();
+    withEditor(h, 3, [](ui::MagicEditor &form) { checkWindowAndFocusOrder(form); });
+    QVERIFY(!h.boxes.timedOut());
+}
 
+void MagicEditorTest::checkWindowAndFocusOrder(ui::MagicEditor &form)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("Magic Level Editor"));
     QVERIFY(form.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -115,6 +131,7 @@ void MagicEditorTest::windowAndFocusOrder()
 
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label16"))->text(), QStringLiteral("LV8:"));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral(" / "));
+    form.close();
 }
 
 void MagicEditorTest::openedFromTheMainWindowWritesOnlyThatCharacter()
@@ -125,7 +142,7 @@ void MagicEditorTest::openedFromTheMainWindowWritesOnlyThatCharacter()
     const std::string &path = main.path;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Whichever character was selected before, the button's own is written.
-    window.findChild<QRadioButton *>(QStringLiteral("C4"))->setChecked(true);
+    withEditor(main, 4, [](ui::MagicEditor &form) { form.reject(); });
 
     QStringList shown;
     ModalBoxes boxes;
@@ -186,33 +203,33 @@ void MagicEditorTest::saveKeys()
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    OpenedFile file;
-    ui::MagicEditor form(file.state(), 3);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    typeInto(form.field(0), QStringLiteral("5"));
-    QLineEdit *emptied = fieldNamed(form, QStringLiteral("Lv2b"));  // saved as 0
-    emptied->selectAll();
-    QTest::keyClick(emptied, Qt::Key_Backspace);
-
-    QWidget *target = form.findChild<QWidget *>(focus);
-    target->setFocus(Qt::TabFocusReason);
-    ModalBoxes boxes;
-    const auto seen = boxes.run([&] {
+    MainWindowHarness h(ramp());
+    h.openDirectly();
+    int result = -1;
+    QString emptiedAfter;
+    const auto seen = withEditor(h, 3, [&](ui::MagicEditor &form) {
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        typeInto(form.field(0), QStringLiteral("5"));
+        QLineEdit *emptied = fieldNamed(form, QStringLiteral("Lv2b"));  // saved as 0
+        emptied->selectAll();
+        QTest::keyClick(emptied, Qt::Key_Backspace);
+        QWidget *target = form.findChild<QWidget *>(focus);
+        target->setFocus(Qt::TabFocusReason);
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         // An access key clicks its button a moment later.
         (void)QTest::qWaitFor([&] { return !form.isVisible(); }, 2000);
+        result = form.result();
+        emptiedAfter = emptied->text();
     });
-    QVERIFY(seen.empty());
-    QVERIFY(!form.isVisible());
-    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QCOMPARE(seen.size(), std::size_t(1));  // the editor, and no message after Save
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(emptiedAfter, QStringLiteral("0"));
 
     // Character 3's Lv1a became 5 and its Lv2b 0.
     Bytes expected = ramp();
     patch(expected, hand::kSpellA.of(3), {5});
     patch(expected, hand::kSpellB.of(3, 1), {0});
-    VERIFY_FILE(file.path(), expected);
-    QCOMPARE(emptied->text(), QStringLiteral("0"));
+    VERIFY_FILE(h.path, expected);
 }
 
 void MagicEditorTest::keysThatDoNotSave_data()
@@ -225,24 +242,27 @@ void MagicEditorTest::keysThatDoNotSave_data()
 void MagicEditorTest::keysThatDoNotSave()
 {
     QFETCH(bool, closeBox);
-    OpenedFile file;
-    ui::MagicEditor form(file.state(), 3);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    typeInto(form.field(spellIndex(2, false)), QStringLiteral("4"));
+    MainWindowHarness h(ramp());
+    h.openDirectly();
+    withEditor(h, 3, [&](ui::MagicEditor &form) {
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        typeInto(form.field(spellIndex(2, false)), QStringLiteral("4"));
+        if (closeBox)
+            form.QWidget::close();  // as the title bar's close box does
+        else
+            QTest::keyClick(form.field(spellIndex(2, false)), Qt::Key_Escape);
+        QCoreApplication::processEvents();
 
-    if (closeBox)
-        form.close();
-    else
-        QTest::keyClick(form.field(spellIndex(2, false)), Qt::Key_Escape);
-    QCoreApplication::processEvents();
-
-    QCOMPARE(form.isVisible(), !closeBox);
-    if (closeBox)
-        QCOMPARE(form.result(), int(QDialog::Rejected));
-    else
-        QCOMPARE(form.field(spellIndex(2, false))->text(), QStringLiteral("4"));
-    VERIFY_FILE(file.path(), ramp());
+        QCOMPARE(form.isVisible(), !closeBox);
+        if (closeBox) {
+            QCOMPARE(form.result(), int(QDialog::Rejected));
+        } else {
+            QCOMPARE(form.field(spellIndex(2, false))->text(), QStringLiteral("4"));
+            form.QWidget::close();
+        }
+    });
+    QVERIFY(!h.boxes.timedOut());
+    VERIFY_FILE(h.path, ramp());
 }
 
 void MagicEditorTest::oneCharacterPerField_data()
@@ -268,9 +288,19 @@ void MagicEditorTest::oneCharacterPerField()
     QFETCH(bool, paste);
     QFETCH(QString, input);
     QFETCH(QString, after);
-    OpenedFile file;
-    ui::MagicEditor form(file.state(), 2);
-    form.show();
+    MainWindowHarness h(ramp());
+    h.openDirectly();
+    withEditor(h, 2, [&](ui::MagicEditor &form) {
+        typeIntoOneField(form, before, selected, paste, input);
+        QCOMPARE(form.field(spellIndex(6, true))->text(), after);
+        form.QWidget::close();
+    });
+    QVERIFY(!h.boxes.timedOut());
+}
+
+void MagicEditorTest::typeIntoOneField(ui::MagicEditor &form, const QString &before, bool selected, bool paste,
+                                       const QString &input)
+{
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QLineEdit *field = form.field(spellIndex(6, true));
     ui::TypingLimit::setText(field, before);
@@ -285,163 +315,6 @@ void MagicEditorTest::oneCharacterPerField()
     } else {
         QTest::keyClicks(field, input);
     }
-    QCOMPARE(field->text(), after);
-}
-
-void MagicEditorTest::failedSaveKeepsTheWindowOpen_data()
-{
-    QTest::addColumn<int>("fileSize");  // 0: no save state open
-    QTest::addColumn<int>("failingWrite");
-    QTest::addColumn<bool>("failFlush");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("the write fails") << int(kRampSize) << 1 << false << "Could not write to";
-    QTest::newRow("the flush fails") << int(kRampSize) << 0 << true << "Could not make sure the disk holds";
-    // Character 2's block ends at position 3096.
-    QTest::newRow("the file is too short") << 3090 << 0 << false << "is too short to be a save state";
-    QTest::newRow("no save state is open") << 0 << 0 << false << "No save state is open.";
-}
-
-void MagicEditorTest::failedSaveKeepsTheWindowOpen()
-{
-    QFETCH(int, fileSize);
-    QFETCH(int, failingWrite);
-    QFETCH(bool, failFlush);
-    QFETCH(QString, reason);
-    auto faults = std::make_shared<Faults>();
-    faults->failingWrite = failingWrite;
-    faults->failFlush = failFlush;
-    const Bytes before = ramp(std::size_t(fileSize));
-    std::optional<OpenedFile> file;
-    savestate::SaveState closed;
-    if (fileSize > 0)
-        file.emplace(before, faultyOpener(faults));
-    ui::MagicEditor form(file ? file->state() : closed, 2);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QStringList typed = fieldTexts(form);
-    typeInto(form.field(0), QStringLiteral("6"));
-    typed[0] = QStringLiteral("6");
-
-    ModalBoxes boxes;
-    const auto seen = boxes.run([&] { QTest::keyClick(form.field(0), Qt::Key_Return); });
-    QCOMPARE(seen.size(), std::size_t(1));
-    QCOMPARE(seen[0].objectName, QStringLiteral("warningBox"));
-    QVERIFY2(seen[0].text.contains(reason), qPrintable(seen[0].text));
-
-    QVERIFY(form.isVisible());
-    // What was typed stays; only the empty fields now show the 0 they stand for.
-    for (QString &text : typed) {
-        if (text.isEmpty())
-            text = QStringLiteral("0");
-    }
-    QCOMPARE(fieldTexts(form), typed);
-    if (file)
-        VERIFY_FILE(file->path(), before);
-}
-
-void MagicEditorTest::unreadableValuesKeepTheWindowShut()
-{
-    auto faults = std::make_shared<Faults>();
-    OpenedFile file(ramp(), faultyOpener(faults));
-    faults->failReads = true;
-    ui::MagicEditor form(file.state(), 1);
-
-    int result = -1;
-    ModalBoxes boxes;
-    const auto seen = boxes.run([&] { result = form.exec(); });
-    QCOMPARE(seen.size(), std::size_t(1));  // the warning, and no editor
-    QCOMPARE(seen[0].objectName, QStringLiteral("warningBox"));
-    QVERIFY2(seen[0].text.contains(QStringLiteral("Could not read")), qPrintable(seen[0].text));
-    QCOMPARE(result, int(QDialog::Rejected));
-    VERIFY_FILE(file.path(), ramp());
-}
-
-void MagicEditorTest::theCheckBeforeWriting_data()
-{
-    QTest::addColumn<int>("decision");
-    QTest::newRow("proceed") << int(ui::WriteCheck::Proceed);
-    QTest::newRow("reloaded") << int(ui::WriteCheck::Reloaded);
-    QTest::newRow("cancelled") << int(ui::WriteCheck::Cancelled);
-}
-
-void MagicEditorTest::theCheckBeforeWriting()
-{
-    QFETCH(int, decision);
-    OpenedFile file;
-    ui::MagicEditor form(file.state(), 2);
-    form.show();
-    // Meanwhile another program wrote the block anew (the check decides what
-    // becomes of it).
-    Bytes newer = ramp();
-    patch(newer, kBlock2, Bytes(16, 3));
-    writeFile(file.path(), newer);
-    int checks = 0;
-    form.setWriteChecker([&](const savestate::Error &) {
-        ++checks;
-        // Writing anyway takes the file as it now is, as the main window does.
-        if (ui::WriteCheck(decision) == ui::WriteCheck::Proceed && !file.state().reopen())
-            return ui::WriteCheck::Cancelled;
-        return ui::WriteCheck(decision);
-    });
-    typeInto(form.field(spellIndex(4, true)), QStringLiteral("8"));
-    ModalBoxes boxes;
-    QCOMPARE(boxes.run([&] { form.saveCharges(); }).size(), std::size_t(0));
-    QCOMPARE(checks, 1);
-
-    if (ui::WriteCheck(decision) == ui::WriteCheck::Proceed) {
-        Bytes expected = ramp();
-        patch(expected, kBlock2 + std::size_t(spellIndex(4, true)), {8});
-        VERIFY_FILE(file.path(), expected);
-        QCOMPARE(form.result(), int(QDialog::Accepted));
-        return;
-    }
-    VERIFY_FILE(file.path(), newer);
-    QVERIFY(form.isVisible());
-    if (ui::WriteCheck(decision) == ui::WriteCheck::Reloaded)
-        QCOMPARE(fieldTexts(form), QStringList(QVector<QString>(16, QStringLiteral("3")).toList()));
-    else
-        QCOMPARE(form.field(spellIndex(4, true))->text(), QStringLiteral("8"));
-}
-
-void MagicEditorTest::aChangedFileIsAskedAboutFromTheMainWindow()
-{
-    MainWindowHarness main;
-    main.openDirectly();
-    ui::MainWindow &window = main.window;
-    const std::string &path = main.path;
-
-    // The emulator saves a new state into the file while the editor is open.
-    Bytes newer = ramp();
-    patch(newer, 0, {0x42});
-    writeFile(path, newer);
-    const timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
-    QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0);
-
-    ModalBoxes boxes;
-    QTimer pressSave;  // Save opens the question, so it is pressed after the answer returns
-    pressSave.setSingleShot(true);
-    const auto seen = boxes.run([&] { window.openMagicEditor(3); },
-                                [&pressSave](QWidget *box) {
-                                    if (auto *editor = qobject_cast<ui::MagicEditor *>(box)) {
-                                        editor->field(0)->setText(QStringLiteral("6"));
-                                        QObject::connect(&pressSave, &QTimer::timeout, editor, &ui::MagicEditor::saveCharges);
-                                        pressSave.start(0);
-                                        return;
-                                    }
-                                    if (box->objectName() == QStringLiteral("changedFileBox")) {
-                                        for (QAbstractButton *b : qobject_cast<QMessageBox *>(box)->buttons()) {
-                                            if (b->text() == ui::MainWindow::writeAnywayText())
-                                                b->click();
-                                        }
-                                        return;
-                                    }
-                                    pressDefault(box);
-                                });
-    QVERIFY(!boxes.timedOut());
-    QCOMPARE(seen.size(), std::size_t(2));
-    QCOMPARE(seen[1].text, ui::MainWindow::changedQuestion());
-    patch(newer, kBlock3, {6});
-    VERIFY_FILE(path, newer);
 }
 
 int main(int argc, char **argv)

@@ -1,16 +1,10 @@
-// The main window, driven on real widgets offscreen: its start state, open,
-// save, the maximums, the failures and the keyboard.
+// The main window, driven on real widgets offscreen: its start state, what
+// it shows of a file, its controls and boxes, the keyboard and drops. What
+// each command decides is the session's, tested in tests/session.
 
 // Std
 #include <cerrno>
-#include <ctime>
 #include <memory>
-
-// System
-#include <cstdio>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 // Qt
 #include <QAction>
@@ -40,37 +34,6 @@
 using namespace testing_support;
 
 namespace {
-
-// A ramp file with a party a player could have: long values, a class code
-// without a name, a negative HP.
-Bytes partyImage()
-{
-    Bytes image = ramp();
-    // Character 1: Fighter, level 255, HP -1000, strength 1 to luck 5.
-    patch(image, hand::kClassCode.of(1), {0});
-    patch(image, hand::kLevel.of(1), {255});
-    patch(image, hand::kHp.of(1), {0x18, 0xFC});
-    patch(image, hand::kStrength.of(1), {1, 2, 3, 4, 5});
-    // Character 2: Ninja, level 10, HP 10000.
-    patch(image, hand::kClassCode.of(2), {9});
-    patch(image, hand::kLevel.of(2), {10});
-    patch(image, hand::kHp.of(2), {0x10, 0x27});
-    // Character 3: class code 7, which has no name.
-    patch(image, hand::kClassCode.of(3), {7});
-    // Character 4: Black Wizard, HP -1.
-    patch(image, hand::kClassCode.of(4), {13});
-    patch(image, hand::kHp.of(4), {0xFF, 0xFF});
-    return image;
-}
-
-// What a save of unchanged panels does to a file: both HP fields hold the HP.
-Bytes afterUnchangedSave(const Bytes &image)
-{
-    Bytes expected = image;
-    for (int n = 1; n <= 4; ++n)
-        patch(expected, hand::kHpSecond.of(n), {image[hand::kHp.of(n)], image[hand::kHp.of(n, 1)]});
-    return expected;
-}
 
 // The main window on the party file.
 struct Harness : MainWindowHarness {
@@ -140,11 +103,8 @@ private slots:
     void maximums_data();
     void maximums();
     void outOfRangeWritesNothingAndFocusesTheField();
-    void failedOpenSaysWhyAndWritesStayRefused();
-    void failedWriteSaysWhyAndChangesNothing();
     void markupInAPathShowsAsText();
-    void aFileSizeLimitIsAFailedWrite();
-    void cancelChangesNothing();
+    void theChangedFileQuestionBox();
     void unknownClassCodeSurvivesUnlessPicked();
     void shortcutsInsideATextField_data();
     void shortcutsInsideATextField();
@@ -152,10 +112,6 @@ private slots:
     void typingLimits();
     void closingEndsWithoutAQuestion();
     void openFileDialog();
-    void changedFileGuard_data();
-    void changedFileGuard();
-    void aDeletedFileBackBeforeReloadIsReloaded();
-    void reloadAfterADeletionMakesNoFile();
     void dropOneFileOpensIt();
     void dropAnythingElseIsRefused();
 };
@@ -380,37 +336,6 @@ void MainWindowTest::outOfRangeWritesNothingAndFocusesTheField()
     QCOMPARE(h.field(3, "StrTXT")->selectedText(), QStringLiteral("-1"));
 }
 
-void MainWindowTest::failedOpenSaysWhyAndWritesStayRefused()
-{
-    Harness h;
-    h.open();
-    const std::string folder = h.dir.file("a-folder");
-    QDir().mkpath(QString::fromStdString(folder));
-    h.answer = QString::fromStdString(folder);
-    expectWarning(h.open(), {QString::fromStdString(folder), QStringLiteral("folder")});
-    // The panels keep what they showed and stay unlocked, but no file is open.
-    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("255"));
-    QVERIFY(h.find(QStringLiteral("Save"))->isEnabled());
-    QVERIFY(!h.window.saveState().isOpen());
-
-    for (const char *button : {"Save", "MaxGPCMD", "MaxStepsCMD", "C2ExpMAX"})
-        expectWarning(h.click(QLatin1String(button)), {QStringLiteral("No save state is open"), QStringLiteral("Open")});
-    QCOMPARE(h.bytes(), partyImage());
-}
-
-void MainWindowTest::failedWriteSaysWhyAndChangesNothing()
-{
-    for (const char *button : {"Save", "MaxGPCMD", "C4ExpMAX"}) {
-        auto faults = std::make_shared<Faults>();
-        faults->failingWrite = 1;  // the command's one write; half its bytes land first
-        Harness h(partyImage(), faultyOpener(faults));
-        h.open();
-        h.field(2, "LvlTXT")->setText(QStringLiteral("20"));
-        expectWarning(h.click(QLatin1String(button)), {QString::fromStdString(h.path), QStringLiteral("No space left on device")});
-        QCOMPARE(h.bytes(), partyImage());
-    }
-}
-
 // A message box would guess rich text from a path that looks like markup and
 // draw a heading and a broken picture instead of the path.
 void MainWindowTest::markupInAPathShowsAsText()
@@ -436,39 +361,59 @@ void MainWindowTest::markupInAPathShowsAsText()
     QVERIFY(asked[0].plainText);
 }
 
-// Under a file-size limit (ulimit -f) the system would end the program at the
-// write; the write fails instead, and the player is told why.
-void MainWindowTest::aFileSizeLimitIsAFailedWrite()
+// The question when another program changed the file: its box, its buttons
+// and their keys. What each answer does is the session's (tests/session).
+void MainWindowTest::theChangedFileQuestionBox()
 {
     Harness h;
     h.open();
-    rlimit was {};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &was), 0);
-    rlimit small = was;
-    small.rlim_cur = 2048;  // every byte the editor writes lies beyond it
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto seen = h.click(QStringLiteral("MaxGPCMD"));
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &was), 0);
-    expectWarning(seen, {QString::fromStdString(h.path), QStringLiteral("File too large"),
-                         QStringLiteral("Nothing was changed.")});
-    QCOMPARE(h.bytes(), partyImage());
-}
+    h.field(1, "StrTXT")->setText(QStringLiteral("42"));
+    Bytes newer = partyImage();
+    patch(newer, hand::kLevel.of(1), {77});
+    writeFile(h.path, newer);  // the emulator saves a new state
 
-void MainWindowTest::cancelChangesNothing()
-{
-    Harness h;
-    h.answer.reset();
-    QCOMPARE(h.open().size(), std::size_t(0));
-    QVERIFY(!h.window.saveState().isOpen());
-    QVERIFY(!h.find(QStringLiteral("Save"))->isEnabled());
+    // Esc is Cancel: nothing is written.
+    QMessageBox *asked = nullptr;
+    const auto cancelled = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
+                                       [&](QWidget *box) {
+                                           asked = qobject_cast<QMessageBox *>(box);
+                                           QVERIFY(asked);
+                                           QCOMPARE(asked->defaultButton(), asked->escapeButton());
+                                           QCOMPARE(asked->defaultButton()->text(), QStringLiteral("Cancel"));
+                                           QTest::keyClick(box, Qt::Key_Escape);
+                                       });
+    QVERIFY(!h.boxes.timedOut());
+    QCOMPARE(cancelled.size(), std::size_t(1));
+    QCOMPARE(cancelled[0].objectName, QStringLiteral("changedFileBox"));
+    QCOMPARE(cancelled[0].title, ui::appTitle());
+    QCOMPARE(cancelled[0].icon, QMessageBox::Warning);
+    QCOMPARE(cancelled[0].text,
+             QStringLiteral("This file has changed since it was opened. Its party may differ from what you see."));
+    QCOMPARE(cancelled[0].informativeText, QString::fromStdString(h.path));
+    QStringList buttonTexts = cancelled[0].buttons;
+    buttonTexts.sort();
+    QCOMPARE(buttonTexts, (QStringList{QStringLiteral("&Reload"), QStringLiteral("&Write Anyway"),
+                                       QStringLiteral("Cancel")}));
+    QVERIFY(cancelled[0].plainText);
+    QCOMPARE(h.bytes(), newer);
 
-    h.answer = QString::fromStdString(h.path);
-    h.open();
-    h.field(1, "LvlTXT")->setText(QStringLiteral("9"));
-    h.answer.reset();
-    QCOMPARE(h.open().size(), std::size_t(0));
-    QVERIFY(h.window.saveState().isOpen());
-    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("9"));  // not read again
+    // Write Anyway by its access letter writes what the window shows.
+    const auto written = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
+                                     [](QWidget *box) {
+                                         if (box->objectName() == QStringLiteral("changedFileBox")) {
+                                             // An access letter acts in the active window only.
+                                             QVERIFY(QTest::qWaitForWindowActive(box));
+                                             QTest::keyClick(box, Qt::Key_W, Qt::AltModifier);
+                                         } else {
+                                             pressDefault(box);
+                                         }
+                                     });
+    QVERIFY(!h.boxes.timedOut());
+    QCOMPARE(written.size(), std::size_t(2));
+    QCOMPARE(written[1].text, QStringLiteral("Saved"));
+    Bytes expected = afterUnchangedSave(partyImage());
+    patch(expected, hand::kStrength.of(1), {42});
+    QCOMPARE(h.bytes(), expected);
 }
 
 void MainWindowTest::unknownClassCodeSurvivesUnlessPicked()
@@ -523,7 +468,7 @@ void MainWindowTest::shortcutsInsideATextField()
     } else {
         QVERIFY(seen.empty());
         QVERIFY(!h.window.isVisible());
-        QVERIFY(!h.window.saveState().isOpen());
+        QVERIFY(!h.window.session().isOpen());
         QCOMPARE(h.bytes(), partyImage());
     }
 }
@@ -551,7 +496,7 @@ void MainWindowTest::typingLimits()
     QFETCH(QString, typed);
     QFETCH(QString, after);
     Harness h;
-    h.window.enableCommands();
+    h.window.enableEditing(true);
     auto *edit = h.find<QLineEdit>(field);
     if (!before.isEmpty()) {
         h.answer = QString::fromStdString(h.path);
@@ -582,7 +527,7 @@ void MainWindowTest::closingEndsWithoutAQuestion()
     const auto seen = h.boxes.run([&h] { h.window.close(); });
     QVERIFY(seen.empty());
     QVERIFY(!h.window.isVisible());
-    QVERIFY(!h.window.saveState().isOpen());
+    QVERIFY(!h.window.session().isOpen());
     QCOMPARE(h.bytes(), partyImage());
 }
 
@@ -622,159 +567,6 @@ void MainWindowTest::openFileDialog()
     QVERIFY(!chosen);
 }
 
-void MainWindowTest::changedFileGuard_data()
-{
-    QTest::addColumn<QString>("change");  // what another program did meanwhile
-    QTest::addColumn<QString>("answer");
-    // "time put back": rewritten in place at the same length, then its
-    // modification time set back as cp -p, rsync -t, tar and touch -r do.
-    for (const char *change : {"rewritten", "time put back", "replaced"}) {
-        for (const char *answer : {"write", "reload", "cancel"})
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(change, answer))) << change << answer;
-    }
-    QTest::newRow("deleted, write") << "deleted" << "write";
-    QTest::newRow("deleted, reload") << "deleted" << "reload";
-}
-
-void MainWindowTest::changedFileGuard()
-{
-    QFETCH(QString, change);
-    QFETCH(QString, answer);
-    Harness h;
-    h.open();
-    h.field(1, "StrTXT")->setText(QStringLiteral("42"));  // an edit not saved yet
-
-    // The emulator saves a new state: character 1 is level 77 there.
-    Bytes newer = partyImage();
-    patch(newer, hand::kLevel.of(1), {77});
-    if (change == "deleted") {
-        QFile::remove(QString::fromStdString(h.path));
-    } else if (change == "time put back") {
-        struct stat was {};
-        QCOMPARE(::stat(h.path.c_str(), &was), 0);
-        writeFile(h.path, newer);
-        const timespec times[2] = {was.st_atim, was.st_mtim};
-        QCOMPARE(::utimensat(AT_FDCWD, h.path.c_str(), times, 0), 0);
-    } else {
-        const std::string written = change == "replaced" ? h.path + ".new" : h.path;
-        writeFile(written, newer);
-        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 5, 0}};
-        QCOMPARE(::utimensat(AT_FDCWD, written.c_str(), times, 0), 0);
-        if (change == "replaced")  // saved anew, then renamed over the old file
-            QCOMPARE(::rename(written.c_str(), h.path.c_str()), 0);
-    }
-
-    const QString button = answer == "write" ? ui::MainWindow::writeAnywayText()
-                           : answer == "reload" ? ui::MainWindow::reloadText()
-                                                : QStringLiteral("Cancel");
-    const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
-                                  [&button](QWidget *box) {
-                                      auto *message = qobject_cast<QMessageBox *>(box);
-                                      if (message && box->objectName() == QStringLiteral("changedFileBox")) {
-                                          for (QAbstractButton *b : message->buttons()) {
-                                              if (QString(b->text()).remove(QLatin1Char('&')) == QString(button).remove(QLatin1Char('&')))
-                                                  b->click();
-                                          }
-                                          return;
-                                      }
-                                      pressDefault(box);
-                                  });
-    QVERIFY(!h.boxes.timedOut());
-    QVERIFY(!seen.empty());
-    // The question says what became of the file: written, or another file at its path, or none.
-    QCOMPARE(seen[0].text, change == "replaced"  ? ui::MainWindow::replacedQuestion()
-                           : change == "deleted" ? ui::MainWindow::goneQuestion()
-                                                 : ui::MainWindow::changedQuestion());
-    QCOMPARE(seen[0].title, ui::appTitle());
-    QCOMPARE(seen[0].buttons.size(), 3);
-    QVERIFY(seen[0].plainText);
-
-    if (change == "deleted") {
-        // Neither writing nor reloading brings the file back: both say it is gone.
-        QCOMPARE(seen.size(), std::size_t(2));
-        QVERIFY(seen[1].text.contains(QStringLiteral("No such file or directory")));
-        QVERIFY(!QFile::exists(QString::fromStdString(h.path)));
-        return;
-    }
-    if (answer == "write") {
-        QCOMPARE(seen.size(), std::size_t(2));
-        QCOMPARE(seen[1].text, QStringLiteral("Saved"));
-        // The panels' values went into the file the player sees, over the new state.
-        Bytes expected = afterUnchangedSave(partyImage());
-        patch(expected, hand::kStrength.of(1), {42});
-        QCOMPARE(h.bytes(), expected);
-        // Our own write is not a change: the next save asks nothing.
-        QCOMPARE(h.click(QStringLiteral("Save")).size(), std::size_t(1));
-    } else if (answer == "reload") {
-        QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(h.bytes(), newer);
-        QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("77"));
-        QCOMPARE(h.field(1, "StrTXT")->text(), QStringLiteral("1"));  // the edit is gone
-    } else {
-        QCOMPARE(seen.size(), std::size_t(1));
-        QCOMPARE(h.bytes(), newer);
-        QCOMPARE(h.field(1, "StrTXT")->text(), QStringLiteral("42"));
-    }
-}
-
-// The question about a deleted file stays open while the emulator saves the
-// state anew under the same name: Reload then reads the file that is back.
-void MainWindowTest::aDeletedFileBackBeforeReloadIsReloaded()
-{
-    Harness h;
-    h.open();
-    QFile::remove(QString::fromStdString(h.path));
-    Bytes newer = partyImage();
-    patch(newer, hand::kLevel.of(1), {77});
-
-    const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
-                                  [&](QWidget *box) {
-                                      auto *message = qobject_cast<QMessageBox *>(box);
-                                      if (!message || box->objectName() != QStringLiteral("changedFileBox")) {
-                                          pressDefault(box);
-                                          return;
-                                      }
-                                      writeFile(h.path, newer);
-                                      for (QAbstractButton *b : message->buttons()) {
-                                          if (b->text() == ui::MainWindow::reloadText())
-                                              b->click();
-                                      }
-                                  });
-    QVERIFY(!h.boxes.timedOut());
-    QCOMPARE(seen.size(), std::size_t(1));
-    QCOMPARE(seen[0].text, ui::MainWindow::goneQuestion());
-    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("77"));
-    QCOMPARE(h.bytes(), newer);
-}
-
-// The file changed, the question came, and while it was up the file was
-// deleted: Reload must say the file is gone, never make an empty one.
-void MainWindowTest::reloadAfterADeletionMakesNoFile()
-{
-    Harness h;
-    h.open();
-    writeFile(h.path, ramp());  // another program saves
-    const auto seen = h.boxes.run([&h] { QTest::mouseClick(h.find<QPushButton>(QStringLiteral("Save")), Qt::LeftButton); },
-                                  [&](QWidget *box) {
-                                      auto *message = qobject_cast<QMessageBox *>(box);
-                                      if (!message || box->objectName() != QStringLiteral("changedFileBox")) {
-                                          pressDefault(box);
-                                          return;
-                                      }
-                                      QFile::remove(QString::fromStdString(h.path));
-                                      for (QAbstractButton *b : message->buttons()) {
-                                          if (b->text() == ui::MainWindow::reloadText())
-                                              b->click();
-                                      }
-                                  });
-    QVERIFY(!h.boxes.timedOut());
-    QCOMPARE(seen.size(), std::size_t(2));
-    QCOMPARE(seen[0].text, ui::MainWindow::changedQuestion());
-    QVERIFY2(seen[1].text.contains(QStringLiteral("No such file or directory")), qPrintable(seen[1].text));
-    QVERIFY(!QFile::exists(QString::fromStdString(h.path)));
-    QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("255"));  // the panels keep what they showed
-}
-
 namespace {
 
 void sendDrop(QWidget *target, QMimeData *data, bool *entered)
@@ -797,7 +589,7 @@ void MainWindowTest::dropOneFileOpensIt()
     QCOMPARE(h.boxes.run([&] { sendDrop(&h.window, &data, &entered); }).size(), std::size_t(0));
     QVERIFY(entered);
     QCOMPARE(h.asked, 0);
-    QVERIFY(h.window.saveState().isOpen());
+    QVERIFY(h.window.session().isOpen());
     QCOMPARE(h.field(1, "HPTXT")->text(), QStringLiteral("-1000"));
     for (const QString &name : unlockedNames())
         QVERIFY2(h.find(name)->isEnabled(), qPrintable(name));
@@ -836,7 +628,7 @@ void MainWindowTest::dropAnythingElseIsRefused()
         bool entered = true;
         QCOMPARE(h.boxes.run([&] { sendDrop(&h.window, &data, &entered); }).size(), std::size_t(0));
         QVERIFY2(!entered, row.what);
-        QCOMPARE(h.window.saveState().path(), h.path);
+        QCOMPARE(h.window.session().path(), h.path);
         QCOMPARE(h.field(1, "LvlTXT")->text(), QStringLiteral("9"));
     }
     QVERIFY(!QFile::exists(other + ".missing"));

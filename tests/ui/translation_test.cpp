@@ -20,7 +20,8 @@
 #include "window_harness.h"
 #include "savestate/save_state.h"
 #include "ui/about_window.h"
-#include "ui/error_text.h"
+#include "session/error_words.h"
+#include "session/words.h"
 #include "ui/look.h"
 #include "ui/magic_editor.h"
 #include "ui/main_window.h"
@@ -97,8 +98,7 @@ void TranslationTest::everyTextIsGerman_data()
 void TranslationTest::everyTextIsGerman()
 {
     QFETCH(QString, name);
-    savestate::SaveState none;
-    const std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(name, none);
+    const std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(name);
     const Texts german = textsOf(window.get());
     const Texts &english = g_english.at(name);
     QCOMPARE(german.size(), english.size());
@@ -113,7 +113,7 @@ void TranslationTest::everyTextIsGerman()
 void TranslationTest::messagesAndQtsOwnButtonsAreGerman()
 {
     QCOMPARE(ui::appTitle(), QStringLiteral("VLM WSC Speicherstand-Editor"));
-    QCOMPARE(ui::MainWindow::reloadText(), QStringLiteral("&Neu laden"));
+    QCOMPARE(session::translate("session", "&Reload"), std::string("&Neu laden"));
     // Cancel in the changed-file question comes from Qt's own translation.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
@@ -128,7 +128,7 @@ void TranslationTest::everyErrorIsGerman()
                                       QStringLiteral("error"), QStringLiteral("Character")};
     QStringList english;
     for (const testing_support::ErrorSample &s : testing_support::errorSamples()) {
-        const QString german = ui::errorText(s.error);
+        const QString german = QString::fromStdString(session::errorText(s.error));
         bool left = german == QString::fromStdString(s.english);
         for (const QString &word : englishWords)
             left = left || german.contains(word);
@@ -167,9 +167,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ui::applyProgramLook(app);
-    savestate::SaveState none;
     for (const char *name : testing_support::kWindowNames) {
-        const std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(QString::fromLatin1(name), none);
+        const std::unique_ptr<QWidget> window = testing_support::makeWindowNamed(QString::fromLatin1(name));
         g_english[QString::fromLatin1(name)] = textsOf(window.get());
     }
     g_installed = ui::installTranslations(app);

@@ -15,7 +15,8 @@ status=0
 for ts in "$@"; do
   copy="$TMPDIR/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -silent -I "$source" "$source/ui" -ts "$copy" -locations none >/dev/null
+  "$lupdate" -silent -I "$source" "$source/session" "$source/ui" -ts "$copy" -locations none \
+    -tr-function-alias QT_TRANSLATE_NOOP+=VLM_TEXT >/dev/null
   if grep -n -B2 -E 'type="(unfinished|vanished|obsolete)"' "$copy"; then
     echo "$(basename "$ts"): the texts above lack a translation or are gone from the sources;" \
       "run: cmake --build build --target update_translations, then translate them" >&2

@@ -1,0 +1,24 @@
+#pragma once
+
+// What a button or a menu entry of the program does. The window tables name a
+// command for each control that has one; a front end hands the command to the
+// session (or, for the windows that decide nothing, handles it itself).
+
+namespace session {
+
+enum class Command {
+    None,
+    Open,           // main window: choose a file and open it
+    Save,           // main window: write the four panels
+    MaxGold,
+    MaxSteps,
+    MaxExperience,  // of the control's character
+    MagicEditor,    // of the control's character: open the magic level editor
+    Exit,
+    About,          // show the About window
+    Info,           // show the Info window
+    SaveCharges,    // magic level editor: write the charges and close
+    CloseWindow,    // About and Info: OK
+};
+
+} // namespace session

@@ -1,0 +1,30 @@
+#pragma once
+
+// The words for what the core reports (savestate::Error): one sentence or
+// two, naming the file or the field and the reason, in the player's language.
+
+// Std
+#include <string>
+
+// Project
+#include "savestate/character.h"
+#include "savestate/error.h"
+
+namespace session {
+
+// The message a box shows for `error`.
+std::string errorText(const savestate::Error &error);
+
+// The system's reason for an errno value. The ones a player meets are worded
+// with the program, in the C library's English words; any other is the C
+// library's own text.
+std::string systemReason(int errorNumber);
+
+// How a message names a panel's value: "HP", "Strength" and so on.
+std::string statName(savestate::StatField stat);
+
+// How a message names a spell charge, by block index (0 to 15): "Spell level
+// 3, first value". Screen readers name the magic level editor's fields so.
+std::string chargeName(int index);
+
+} // namespace session

@@ -1,0 +1,104 @@
+#pragma once
+
+// The program's behaviour, whatever draws its windows: the session owns the
+// open save state, the party as it was loaded (with the class codes that have
+// no list entry), and the selected character. Every command that writes goes
+// through one gate: the guarded write, the changed-file question and its
+// answer, the report and the field that takes the focus.
+
+// Std
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Project
+#include "savestate/character.h"
+#include "savestate/error.h"
+#include "savestate/save_state.h"
+#include "session/commands.h"
+#include "session/view.h"
+
+namespace session {
+
+// How the session opens a file: savestate::openFileForEditing when empty; a
+// test puts a failing file access underneath.
+using Opener = savestate::SaveState::Opener;
+
+class Session {
+public:
+    explicit Session(MainView &view, Opener opener = {});
+
+    // The start state, once the view's controls exist: empty panels with the
+    // first class selected, the editing controls locked, character 1
+    // selected.
+    void start();
+
+    // A command of the main window; `character` (1 to 4) for the ones of a
+    // character's panel. SaveCharges belongs to the magic level editor
+    // (saveCharges); About, Info and CloseWindow decide nothing and stay with
+    // the view; Exit closes the file (end()).
+    void run(Command command, int character = 0);
+
+    // Open: asks the view for a path; a cancel changes nothing.
+    void open();
+    // Opens `path` and shows its party, as Open does once it has a path.
+    void openPath(const std::string &path);
+    void save();
+    void maxGold();
+    void maxSteps();
+    void maxExperience(int character);
+    // Selects `character` and shows the magic level editor with its stored
+    // spell charges; when they cannot be read, says why instead (a Save would
+    // write over values the player never saw).
+    void openMagicEditor(int character);
+    // The magic level editor's Save: empty fields become "0", the selected
+    // character's charges are written, and the window closes; a failure is
+    // said in the editor, which stays open with the refused field focused.
+    void saveCharges(MagicView &editor);
+    // The player picked a class in a character's list: the pick is saved,
+    // no longer the code the file held.
+    void classPicked(int character);
+    // The program ends: the file is closed, nothing asked, nothing written.
+    void end();
+
+    // A drop on the main window: each item is the local path of a dropped
+    // file, or empty for anything else. Only one existing file is taken.
+    bool acceptsDrop(const std::vector<std::string> &items) const;
+    void drop(const std::vector<std::string> &items);
+
+    bool isOpen() const { return m_state.isOpen(); }
+    const std::string &path() const { return m_state.path(); }
+    int selectedCharacter() const { return m_selected; }
+
+private:
+    enum class Outcome { Done, Failed, Reloaded, Cancelled };
+
+    // The gate: runs `command`; when another program changed the file, asks
+    // `where` and acts on the answer (Write Anyway opens the file afresh and
+    // runs the command once more, Reload reads the file again); says a
+    // failure and focuses the field it names; confirms success with
+    // `confirmation` unless it is empty.
+    Outcome runGuarded(MessageView &where, MagicView *editor, const std::function<savestate::Status()> &command,
+                       const std::string &confirmation);
+    // Says why a command failed, in `where`, and focuses the field it names.
+    void report(MessageView &where, MagicView *editor, const savestate::Error &error);
+    // Reads the file at the same path again and shows its party.
+    bool reload(MessageView &where);
+    // Shows the party the open file holds; on a failure closes the file,
+    // clears the panels and says why.
+    bool showParty(MessageView &where);
+    void clearParty();
+
+    MainView &m_view;
+    savestate::SaveState m_state;
+    // The class code each character's record held at the last load, kept
+    // until the player picks a class, so a code without a list entry is
+    // written back as it was.
+    std::array<std::optional<std::uint8_t>, savestate::kCharacterCount> m_storedClassCodes{};
+    int m_selected = 1;
+};
+
+} // namespace session

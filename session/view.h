@@ -1,0 +1,96 @@
+#pragma once
+
+// What the session asks of a front end: the view. A view shows what it is
+// given, hands back what the player typed, asks the changed-file question and
+// shows confirmations and failures. It decides nothing; every rule of the
+// program is the session's.
+
+// Std
+#include <array>
+#include <optional>
+#include <string>
+
+// Project
+#include "savestate/character.h"
+#include "savestate/spells.h"
+
+namespace session {
+
+// The answers to the changed-file question.
+enum class Answer { WriteAnyway, Reload, Cancel };
+
+// The changed-file question: a warning box captioned with the program's
+// title, with three buttons; Cancel is the default and the Esc button.
+struct Question {
+    std::string text;         // what became of the file
+    std::string detail;       // the file's path, shown under the text
+    std::string writeAnyway;  // the buttons' captions, "&" before the access letter
+    std::string reload;       // (Cancel is the system's own button)
+};
+
+// What every window the session speaks through can show. Every box is modal,
+// captioned with programTitle() and shows its texts as plain text.
+class MessageView {
+public:
+    virtual ~MessageView() = default;
+
+    // A confirmation: the information icon and one OK button.
+    virtual void confirm(const std::string &text) = 0;
+    // A command that could not be done: the warning icon and one OK button.
+    virtual void warn(const std::string &text) = 0;
+    // The changed-file question; returns the player's answer (Cancel when the
+    // box is closed otherwise).
+    virtual Answer ask(const Question &question) = 0;
+};
+
+// A character's panel as the main window is to show it.
+struct CharacterShown {
+    // The class list's entry to select (0 to 11); empty keeps the selection.
+    std::optional<int> classEntry;
+    // Indexed by savestate::StatField; shown whole, whatever the typing limit.
+    std::array<std::string, savestate::kStatCount> texts;
+};
+
+// A character's panel as the player left it.
+struct CharacterTyped {
+    std::optional<int> classEntry;  // empty when no entry is selected
+    std::array<std::string, savestate::kStatCount> texts;
+};
+
+// The main window.
+class MainView : public MessageView {
+public:
+    // Asks for the file to open (the open-file dialog); empty when cancelled.
+    virtual std::optional<std::string> askForPath() = 0;
+
+    virtual void showCharacter(int character, const CharacterShown &shown) = 0;
+    // The class list's note (its tooltip); empty removes it.
+    virtual void showClassNote(int character, const std::string &note) = 0;
+    virtual CharacterTyped typedCharacter(int character) const = 0;
+    // Puts the cursor into a field and selects its text.
+    virtual void focusField(int character, savestate::StatField stat) = 0;
+
+    // Locks or unlocks the controls that need an open file: the panels, the
+    // maximums, Save and File > Save.
+    virtual void enableEditing(bool enabled) = 0;
+    // Marks the selected character in the window's hidden group.
+    virtual void showSelectedCharacter(int character) = 0;
+
+    // Shows the magic level editor of `character`, modal, with `charges` in
+    // its fields; returns once it has closed.
+    virtual void showMagicEditor(int character, const savestate::SpellTexts &charges) = 0;
+};
+
+// The magic level editor.
+class MagicView : public MessageView {
+public:
+    // Puts the texts into the sixteen fields, by block index.
+    virtual void showCharges(const savestate::SpellTexts &texts) = 0;
+    virtual savestate::SpellTexts typedCharges() const = 0;
+    // Puts the cursor into a field and selects its text.
+    virtual void focusCharge(int index) = 0;
+    // Closes the window after a save.
+    virtual void closeSaved() = 0;
+};
+
+} // namespace session

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The layers hold: the session is plain C++ (no Qt header, no Qt library in
+# what it links), and the Qt windows decide nothing the session decides (they
+# name no error cause, hold no save state and call no command of the core).
+#
+#   layers_test.sh SOURCE_DIR SESSION_LINKS_FILE
+#
+# SESSION_LINKS_FILE lists what the session library and the core link, as
+# CMake knows it.
+set -uo pipefail
+source=$1 links=$2
+status=0
+complain() { echo "$1" >&2; status=1; }
+
+if grep -rnE '^\s*#\s*include\s*[<"](Q|qt)' "$source/session"; then
+  complain "session/ includes a Qt header (above)"
+fi
+if grep -rnE '^\s*#\s*include\s*"ui/' "$source/session" "$source/savestate"; then
+  complain "session/ or savestate/ includes a window's header (above)"
+fi
+if grep -i 'qt' "$links"; then
+  complain "the session library links Qt: $(cat "$links")"
+fi
+
+# The core's commands and the state they act on belong to the session.
+# A call through the session (session.maxGold()) is fine; one to the core,
+# qualified or not, is not.
+core_calls='(savestate::|(^|[^.>:[:alnum:]_]))(saveParty|loadParty|loadCharacter|characterWrites|maxGold|maxSteps|maxExperience|saveSpellCharges|readSpellCharges|fillEmptySpellTexts|openFileForEditing)\s*\('
+if grep -rnE 'Cause::|\bSaveState\b|\bErrorKind\b|openFileForEditing' "$source/ui"; then
+  complain "ui/ names an error cause or holds a save state (above)"
+fi
+if grep -rnE "$core_calls" "$source/ui"; then
+  complain "ui/ calls a command of the core itself (above)"
+fi
+[ "$status" = 0 ] && echo "the layers hold: session/ without Qt, ui/ without the core's commands"
+exit $status

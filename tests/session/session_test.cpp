@@ -1,0 +1,703 @@
+// The program's behaviour through the session, with views a test drives:
+// open, save, the maximums, the changed-file question, the focus after a
+// refusal, the magic level editor's rules and what is unlocked when. Files are
+// real; every expected byte comes from the hand-worked layout.
+
+// Std
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+// System
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+// Project
+#include "fake_views.h"
+#include "fixture.h"
+#include "hand_layout.h"
+#include "session/session.h"
+
+// GoogleTest
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+using savestate::StatField;
+using session::Answer;
+using Kind = Said::Kind;
+
+namespace {
+
+// The session on a save state of its own, started as a window starts it, with
+// the open-file dialog answering the file's path.
+struct Desk {
+    explicit Desk(const Bytes &bytes = partyImage(),
+                  savestate::SaveState::Opener opener = savestate::openFileForEditing)
+        : path(dir.file("party.wss")), session(view, std::move(opener))
+    {
+        writeFile(path, bytes);
+        view.path = path;
+        session.start();
+    }
+
+    Bytes bytes() const { return readFile(path); }
+    std::string quoted() const { return "\"" + path + "\""; }
+
+    TempDir dir;
+    std::string path;
+    FakeMainView view;
+    session::Session session;
+};
+
+const std::string kChangedQuestion =
+    "This file has changed since it was opened. Its party may differ from what you see.";
+const std::string kReplacedQuestion =
+    "This file's path now leads to a different file: it was replaced, or saved anew under this name, since it was "
+    "opened. Write Anyway writes into that other file; its party may differ from what you see.";
+const std::string kGoneQuestion =
+    "This file was deleted since it was opened. Write Anyway and Reload need a file at this path again; Cancel keeps "
+    "your values in the window.";
+const std::string kNoFile = "No save state is open. Use Open to choose one first.";
+
+std::vector<Said> one(Kind kind, const std::string &text) { return {Said{kind, text, {}}}; }
+
+TEST(Session, StartsWithEmptyLockedPanelsAndCharacterOne)
+{
+    Desk d;
+    for (const FakeMainView::Panel &p : d.view.panels) {
+        EXPECT_EQ(p.classEntry, 0);  // Fighter
+        for (const std::string &text : p.texts)
+            EXPECT_EQ(text, "");
+        EXPECT_EQ(p.note, "");
+    }
+    EXPECT_FALSE(d.view.editing);
+    EXPECT_EQ(d.view.selected, 1);
+    EXPECT_EQ(d.session.selectedCharacter(), 1);
+    EXPECT_FALSE(d.session.isOpen());
+    EXPECT_TRUE(d.view.said.empty());
+}
+
+TEST(Session, OpenShowsTheFilesPartyAndUnlocks)
+{
+    Desk d;
+    d.session.open();
+    EXPECT_EQ(d.view.askedForPath, 1);
+    EXPECT_TRUE(d.view.said.empty());
+    EXPECT_TRUE(d.view.editing);
+    EXPECT_EQ(d.session.path(), d.path);
+
+    const FakeMainView::Panel &first = d.view.panel(1);
+    EXPECT_EQ(first.classEntry, 0);
+    const std::array<std::string, savestate::kStatCount> firstTexts = {"-1000", "1", "2", "3", "4", "5", "255"};
+    EXPECT_EQ(first.texts, firstTexts);  // HP to luck, then level: long values shown whole
+    EXPECT_EQ(d.view.panel(2).classEntry, 7);  // Ninja
+    EXPECT_EQ(d.view.text(2, StatField::Hp), "10000");
+    EXPECT_EQ(d.view.text(3, StatField::Vitality), std::to_string(rampByte(hand::kVitality.of(3))));
+    EXPECT_EQ(d.view.panel(4).classEntry, 11);  // Black Wizard
+    EXPECT_EQ(d.view.text(4, StatField::Hp), "-1");
+    // Code 7 has no entry: the list keeps its selection, and a note says why.
+    EXPECT_EQ(d.view.panel(3).classEntry, 0);
+    EXPECT_EQ(d.view.panel(3).note,
+              "This file holds class code 7, which has no name here. Saving keeps it unless you pick a class.");
+    EXPECT_EQ(d.view.panel(1).note, "");
+
+    // Opening the same file again reads it again: edits not saved are lost.
+    d.view.text(1, StatField::Level) = "7";
+    d.session.open();
+    EXPECT_EQ(d.view.text(1, StatField::Level), "255");
+}
+
+TEST(Session, ACancelledOpenChangesNothing)
+{
+    Desk d;
+    d.view.path.reset();
+    d.session.open();
+    EXPECT_FALSE(d.session.isOpen());
+    EXPECT_FALSE(d.view.editing);
+    EXPECT_TRUE(d.view.said.empty());
+
+    d.view.path = d.path;
+    d.session.open();
+    d.view.text(1, StatField::Level) = "9";
+    d.view.path.reset();
+    d.session.open();
+    EXPECT_TRUE(d.session.isOpen());
+    EXPECT_EQ(d.view.text(1, StatField::Level), "9");  // not read again
+}
+
+// A failed open says why; the panels keep what they showed, and stay
+// unlocked, but every command then says no file is open.
+TEST(Session, AFailedOpenSaysWhyAndLeavesThePanels)
+{
+    Desk d;
+    d.session.open();
+    const std::string folder = d.dir.file("a-folder");
+    std::filesystem::create_directory(folder);
+    const std::string missing = d.dir.file("missing.wss");
+    const struct {
+        std::string path;
+        std::string said;
+    } rows[] = {
+        {folder, "Could not open \"" + folder + "\": it is a folder, not a save-state file."},
+        {missing, "Could not open \"" + missing + "\": No such file or directory."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path);
+        d.view.path = row.path;
+        d.session.open();
+        EXPECT_EQ(d.view.take(), one(Kind::Warning, row.said));
+        EXPECT_FALSE(d.session.isOpen());
+        EXPECT_EQ(d.view.text(1, StatField::Level), "255");
+        EXPECT_TRUE(d.view.editing);
+    }
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    d.session.save();
+    d.session.maxGold();
+    d.session.maxSteps();
+    d.session.maxExperience(2);
+    const std::vector<Said> expected(4, Said{Kind::Warning, kNoFile, {}});
+    EXPECT_EQ(d.view.take(), expected);
+    EXPECT_EQ(d.bytes(), partyImage());
+}
+
+// The file opens but its party cannot be read: the file is closed and the
+// panels cleared, so they never show another file's party as this one's.
+TEST(Session, AFileWhosePartyCannotBeReadIsClosedAndThePanelsCleared)
+{
+    auto faults = std::make_shared<Faults>();
+    Desk d(partyImage(), faultyOpener(faults));
+    d.session.open();
+    faults->failReads = true;
+    d.session.open();
+    EXPECT_EQ(d.view.take(), one(Kind::Warning, "Could not read " + d.quoted() + ": Input/output error."));
+    EXPECT_FALSE(d.session.isOpen());
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(d.view.text(n, StatField::Hp), "");
+        EXPECT_EQ(d.view.panel(n).classEntry, 0);
+        EXPECT_EQ(d.view.panel(n).note, "");
+    }
+}
+
+TEST(Session, SaveWritesEveryPanelAndConfirms)
+{
+    Desk d;
+    d.session.open();
+    d.view.text(2, StatField::Level) = "20";
+    d.view.text(4, StatField::Hp) = "-5";
+    d.view.panel(2).classEntry = 6;  // Knight, picked by the player
+    d.session.classPicked(2);
+    d.session.save();
+    EXPECT_EQ(d.view.take(), one(Kind::Confirmation, "Saved"));
+
+    // The long values 255 and -1000 went back unchanged; only the edits and
+    // the second HP copies differ, so gold, steps and every other byte are
+    // proven untouched.
+    Bytes expected = afterUnchangedSave(partyImage());
+    patch(expected, hand::kLevel.of(2), {20});
+    patch(expected, hand::kClassCode.of(2), {8});
+    patch(expected, hand::kHpSecond.of(4), {0xFB, 0xFF, 0xFB, 0xFF});
+    EXPECT_EQ(d.bytes(), expected);
+}
+
+TEST(Session, TheMaximumsWriteAndConfirm)
+{
+    const std::string experience =
+        "Maxed out Experience.  You'll gain all the levels you have left until you hit level 99.";
+    const struct {
+        const char *what;
+        std::function<void(session::Session &)> command;
+        std::string confirmation;
+        std::size_t offset;
+        Bytes bytes;
+    } rows[] = {
+        {"gold", [](session::Session &s) { s.maxGold(); }, "Saved GP @ 983039", hand::kGold, {0xFF, 0xFF, 0x0E}},
+        {"steps", [](session::Session &s) { s.maxSteps(); }, "Saved Steps @ 9961471", hand::kStepCounter,
+         {0xFF, 0xFF, 0x97}},
+        {"experience 1", [](session::Session &s) { s.maxExperience(1); }, experience, hand::kExperience.of(1),
+         {0xFF, 0xFF, 0xFF}},
+        {"experience 4", [](session::Session &s) { s.run(session::Command::MaxExperience, 4); }, experience,
+         hand::kExperience.of(4), {0xFF, 0xFF, 0xFF}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        Desk d;
+        d.session.open();
+        d.view.text(1, StatField::Level) = "3";  // an edit a maximum must not save
+        Bytes expected = partyImage();
+        patch(expected, row.offset, row.bytes);
+        for (int run = 0; run < 2; ++run) {
+            row.command(d.session);
+            EXPECT_EQ(d.view.take(), one(Kind::Confirmation, row.confirmation));
+            EXPECT_EQ(d.bytes(), expected);
+        }
+        EXPECT_EQ(d.view.text(1, StatField::Level), "3");
+    }
+}
+
+TEST(Session, AnOutOfRangeValueWritesNothingAndTakesTheFocus)
+{
+    Desk d;
+    d.session.open();
+    d.view.text(1, StatField::Level) = "1";  // character 1 has an edit too
+    d.view.text(3, StatField::Strength) = "-1";
+    d.session.save();
+    EXPECT_EQ(d.view.take(),
+              one(Kind::Warning, "Character 3, Strength: \"-1\" is out of range. Enter a whole number from 0 to "
+                                 "255. Nothing was saved."));
+    ASSERT_TRUE(d.view.focused);
+    EXPECT_EQ(*d.view.focused, std::make_pair(3, StatField::Strength));
+    EXPECT_EQ(d.bytes(), partyImage());
+}
+
+TEST(Session, AFailedWriteSaysWhatBecameOfTheFile)
+{
+    const struct {
+        const char *what;
+        std::function<void(session::Session &)> command;
+    } rows[] = {
+        {"save", [](session::Session &s) { s.save(); }},
+        {"gold", [](session::Session &s) { s.maxGold(); }},
+        {"experience 4", [](session::Session &s) { s.maxExperience(4); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto faults = std::make_shared<Faults>();
+        faults->failingWrite = 1;  // the command's one write; half its bytes land first
+        Desk d(partyImage(), faultyOpener(faults));
+        d.session.open();
+        d.view.text(2, StatField::Level) = "20";
+        row.command(d.session);
+        EXPECT_EQ(d.view.take(), one(Kind::Warning, "Could not write to " + d.quoted() +
+                                                        ": No space left on device. Nothing was changed."));
+        EXPECT_FALSE(d.view.focused);
+        EXPECT_EQ(d.bytes(), partyImage());
+    }
+}
+
+// Under a file-size limit (ulimit -f) the system would end the program at the
+// write; the write fails instead, and the player is told why.
+TEST(Session, AFileSizeLimitIsAFailedWrite)
+{
+    Desk d;
+    d.session.open();
+    rlimit was {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = 2048;  // every byte the editor writes lies beyond it
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    d.session.maxGold();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &was), 0);
+    EXPECT_EQ(d.view.take(),
+              one(Kind::Warning, "Could not write to " + d.quoted() + ": File too large. Nothing was changed."));
+    EXPECT_EQ(d.bytes(), partyImage());
+}
+
+TEST(Session, AClassCodeWithoutANameSurvivesUnlessPicked)
+{
+    Desk d;
+    d.session.open();
+    d.session.save();
+    EXPECT_EQ(d.bytes()[hand::kClassCode.of(3)], 7);
+
+    // A pick wins, even of the entry already shown; the note goes with it.
+    d.session.classPicked(3);
+    EXPECT_EQ(d.view.panel(3).note, "");
+    d.session.save();
+    EXPECT_EQ(d.bytes()[hand::kClassCode.of(3)], 0);
+}
+
+// What another program does to the file while the editor has it open.
+enum class Change { Rewritten, TimePutBack, Replaced, Deleted };
+
+// The emulator saves a new state: character 1 is level 77 there.
+Bytes newerState()
+{
+    Bytes newer = partyImage();
+    patch(newer, hand::kLevel.of(1), {77});
+    return newer;
+}
+
+void change(Change how, const std::string &path)
+{
+    switch (how) {
+    case Change::Deleted:
+        std::filesystem::remove(path);
+        break;
+    case Change::TimePutBack: {
+        // Rewritten at the same length, then its modification time set back,
+        // as cp -p, rsync -t, tar and touch -r do.
+        struct stat was {};
+        ASSERT_EQ(::stat(path.c_str(), &was), 0);
+        writeFile(path, newerState());
+        const timespec times[2] = {was.st_atim, was.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        break;
+    }
+    case Change::Rewritten:
+        writeFile(path, newerState());
+        break;
+    case Change::Replaced:
+        // Saved anew, then renamed over the old file.
+        writeFile(path + ".new", newerState());
+        std::filesystem::rename(path + ".new", path);
+        break;
+    }
+}
+
+TEST(Session, TheChangedFileQuestionAndItsAnswers)
+{
+    const Change changes[] = {Change::Rewritten, Change::TimePutBack, Change::Replaced, Change::Deleted};
+    const char *changeNames[] = {"rewritten", "time put back", "replaced", "deleted"};
+    const Answer answers[] = {Answer::WriteAnyway, Answer::Reload, Answer::Cancel};
+    const char *answerNames[] = {"write anyway", "reload", "cancel"};
+    for (const Change how : changes) {
+        for (const Answer answer : answers) {
+            SCOPED_TRACE(std::string(changeNames[int(how)]) + ", " + answerNames[int(answer)]);
+            Desk d;
+            d.session.open();
+            d.view.text(1, StatField::Strength) = "42";  // an edit not saved yet
+            change(how, d.path);
+            d.view.answer = [answer](const session::Question &) { return answer; };
+            d.session.save();
+
+            const std::vector<Said> said = d.view.take();
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said[0].kind, Kind::Question);
+            EXPECT_EQ(said[0].text, how == Change::Replaced  ? kReplacedQuestion
+                                    : how == Change::Deleted ? kGoneQuestion
+                                                             : kChangedQuestion);
+            EXPECT_EQ(said[0].detail, d.path);
+            EXPECT_EQ(d.view.lastQuestion->writeAnyway, "&Write Anyway");
+            EXPECT_EQ(d.view.lastQuestion->reload, "&Reload");
+
+            if (how == Change::Deleted) {
+                // Neither answer brings the file back; both say it is gone.
+                const std::vector<Said> rest(said.begin() + 1, said.end());
+                if (answer == Answer::Cancel)
+                    EXPECT_TRUE(rest.empty());
+                else
+                    EXPECT_EQ(rest, one(Kind::Warning, "Could not open " + d.quoted() +
+                                                           " again: No such file or directory."));
+                EXPECT_FALSE(std::filesystem::exists(d.path));
+                EXPECT_EQ(d.view.text(1, StatField::Strength), "42");
+                continue;
+            }
+            if (answer == Answer::WriteAnyway) {
+                EXPECT_EQ(std::vector<Said>(said.begin() + 1, said.end()), one(Kind::Confirmation, "Saved"));
+                // The panels went into the file the player sees, over the new state.
+                Bytes expected = afterUnchangedSave(partyImage());
+                patch(expected, hand::kStrength.of(1), {42});
+                EXPECT_EQ(d.bytes(), expected);
+                // Our own write is no change: the next save asks nothing.
+                d.session.save();
+                EXPECT_EQ(d.view.take(), one(Kind::Confirmation, "Saved"));
+            } else if (answer == Answer::Reload) {
+                EXPECT_EQ(said.size(), 1U);
+                EXPECT_EQ(d.bytes(), newerState());
+                EXPECT_EQ(d.view.text(1, StatField::Level), "77");
+                EXPECT_EQ(d.view.text(1, StatField::Strength), "1");  // the edit is gone
+            } else {
+                EXPECT_EQ(said.size(), 1U);
+                EXPECT_EQ(d.bytes(), newerState());
+                EXPECT_EQ(d.view.text(1, StatField::Strength), "42");
+            }
+        }
+    }
+}
+
+// An opener that counts the opens, so a test sees how often a file is opened.
+savestate::SaveState::Opener countingOpener(int &opens)
+{
+    return [&opens](const std::string &path) {
+        ++opens;
+        return savestate::openFileForEditing(path);
+    };
+}
+
+// The question about a deleted file stays up while the emulator saves the
+// state anew under the same name: Reload reads the file that is back, with
+// one open.
+TEST(Session, AFileBackBeforeReloadIsReloadedWithOneOpen)
+{
+    int opens = 0;
+    Desk d(partyImage(), countingOpener(opens));
+    d.session.open();
+    std::filesystem::remove(d.path);
+    d.view.answer = [&](const session::Question &) {
+        writeFile(d.path, newerState());
+        return Answer::Reload;
+    };
+    const int before = opens;
+    d.session.maxGold();
+    EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kGoneQuestion, {}}}));
+    EXPECT_EQ(opens, before + 1);
+    EXPECT_EQ(d.view.text(1, StatField::Level), "77");
+    EXPECT_EQ(d.bytes(), newerState());
+}
+
+// The file changed, the question came, and while it was up the file was
+// deleted: Reload says the file is gone and makes none.
+TEST(Session, ReloadAfterADeletionMakesNoFile)
+{
+    Desk d;
+    d.session.open();
+    writeFile(d.path, newerState());
+    d.view.answer = [&](const session::Question &) {
+        std::filesystem::remove(d.path);
+        return Answer::Reload;
+    };
+    d.session.save();
+    EXPECT_EQ(d.view.take(),
+              (std::vector<Said>{{Kind::Question, kChangedQuestion, {}},
+                                 {Kind::Warning, "Could not open " + d.quoted() + " again: No such file or directory.",
+                                  {}}}));
+    EXPECT_FALSE(std::filesystem::exists(d.path));
+    EXPECT_EQ(d.view.text(1, StatField::Level), "255");  // the panels keep what they showed
+}
+
+// Written anyway, the file changes once more before the second try: that is
+// said, not asked again, and nothing is written over it.
+TEST(Session, WriteAnywayTriesOnce)
+{
+    auto faults = std::make_shared<Faults>();
+    Desk d(partyImage(), faultyOpener(faults));
+    d.session.open();
+    writeFile(d.path, newerState());
+    d.view.answer = [&](const session::Question &) {
+        // Write Anyway opens the file afresh and reads it; then the emulator
+        // saves once more.
+        faults->afterNextRead = [&d] { writeFile(d.path, partyImage()); };
+        return Answer::WriteAnyway;
+    };
+    d.session.maxSteps();
+    EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}},
+                                                {Kind::Warning,
+                                                 d.quoted() + " was changed by another program since the editor "
+                                                              "last read it. Nothing was written.",
+                                                 {}}}));
+    EXPECT_EQ(d.bytes(), partyImage());
+}
+
+TEST(Session, DropsTakeOneExistingFile)
+{
+    Desk d;
+    const std::string other = d.dir.file("other.wss");
+    writeFile(other, ramp());
+    const struct {
+        const char *what;
+        std::vector<std::string> items;
+        bool taken;
+    } rows[] = {
+        {"one file", {d.path}, true},
+        {"two files", {other, d.path}, false},
+        {"a folder", {d.dir.path()}, false},
+        {"something that is not a local file", {""}, false},
+        {"a file that does not exist", {other + ".missing"}, false},
+        {"nothing", {}, false},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(d.session.acceptsDrop(row.items), row.taken);
+    }
+    d.session.drop({other, d.path});
+    EXPECT_FALSE(d.session.isOpen());
+    d.session.drop({d.path});
+    EXPECT_TRUE(d.session.isOpen());
+    EXPECT_TRUE(d.view.editing);
+    EXPECT_EQ(d.view.text(1, StatField::Hp), "-1000");
+    EXPECT_FALSE(std::filesystem::exists(other + ".missing"));
+}
+
+TEST(Session, EndClosesTheFileAndWritesNothing)
+{
+    Desk d;
+    d.session.open();
+    d.view.text(1, StatField::Level) = "3";
+    d.session.run(session::Command::Exit);
+    EXPECT_FALSE(d.session.isOpen());
+    EXPECT_TRUE(d.view.said.empty());
+    EXPECT_EQ(d.bytes(), partyImage());
+}
+
+// ---- The magic level editor ------------------------------------------
+
+// The party file, with character 3's charges set: a 12 too, which no field
+// could take by typing.
+Bytes chargedImage()
+{
+    Bytes image = partyImage();
+    patch(image, hand::kSpellA.of(3), {1, 2, 3, 4, 5, 6, 7, 8});
+    patch(image, hand::kSpellB.of(3), {9, 0, 12, 0, 0, 0, 0, 0});
+    return image;
+}
+
+TEST(MagicEditor, OpensWithTheStoredChargesOfItsCharacter)
+{
+    Desk d(chargedImage());
+    d.session.open();
+    d.session.run(session::Command::MagicEditor, 3);
+    EXPECT_EQ(d.view.magicEditorsShown, 1);
+    EXPECT_EQ(d.view.magicCharacter, 3);
+    EXPECT_EQ(d.view.selected, 3);
+    EXPECT_EQ(d.session.selectedCharacter(), 3);
+    const savestate::SpellTexts stored = {"1", "2", "3", "4", "5", "6", "7", "8",
+                                          "9", "0", "12", "0", "0", "0", "0", "0"};
+    EXPECT_EQ(d.view.magic.fields, stored);
+    EXPECT_TRUE(d.view.said.empty());
+}
+
+// A Save would write over values the player never saw: the editor does not
+// open, and the main window says why.
+TEST(MagicEditor, DoesNotOpenWhenTheChargesCannotBeRead)
+{
+    auto faults = std::make_shared<Faults>();
+    Desk d(partyImage(), faultyOpener(faults));
+    d.session.open();
+    faults->failReads = true;
+    d.session.openMagicEditor(2);
+    EXPECT_EQ(d.view.magicEditorsShown, 0);
+    EXPECT_EQ(d.view.take(), one(Kind::Warning, "Could not read " + d.quoted() + ": Input/output error."));
+}
+
+// With no file open there is nothing to protect: the editor opens empty, and
+// Save fills the empty fields, says what is missing and stays open.
+TEST(MagicEditor, WithNoFileOpenItOpensEmptyAndSaveSaysWhy)
+{
+    Desk d;
+    d.view.inMagicEditor = [&](FakeMagicView &editor) {
+        editor.fields[0] = "5";
+        d.session.saveCharges(editor);
+    };
+    d.session.openMagicEditor(1);
+    EXPECT_EQ(d.view.magicEditorsShown, 1);
+    EXPECT_EQ(d.view.magic.take(), one(Kind::Warning, kNoFile));
+    EXPECT_FALSE(d.view.magic.closed);
+    EXPECT_EQ(d.view.magic.fields[0], "5");
+    EXPECT_EQ(d.view.magic.fields[15], "0");
+}
+
+TEST(MagicEditor, SaveFillsEmptyFieldsWritesTheBlockAndCloses)
+{
+    Desk d(chargedImage());
+    d.session.open();
+    d.view.inMagicEditor = [&](FakeMagicView &editor) {
+        editor.fields.fill("");
+        editor.fields[std::size_t(savestate::spellIndex(1, false))] = "5";
+        editor.fields[std::size_t(savestate::spellIndex(2, true))] = "7";
+        editor.fields[std::size_t(savestate::spellIndex(3, true))] = "12";  // a stored value, kept whole
+        d.session.saveCharges(editor);
+    };
+    d.session.openMagicEditor(3);
+    EXPECT_TRUE(d.view.magic.closed);
+    EXPECT_TRUE(d.view.magic.said.empty());
+    EXPECT_TRUE(d.view.said.empty());
+    EXPECT_EQ(d.view.magic.fields[std::size_t(savestate::spellIndex(8, true))], "0");
+    Bytes expected = chargedImage();
+    patch(expected, hand::kSpellA.of(3), {5, 0, 0, 0, 0, 0, 0, 0});
+    patch(expected, hand::kSpellB.of(3), {0, 7, 12, 0, 0, 0, 0, 0});
+    EXPECT_EQ(d.bytes(), expected);
+}
+
+TEST(MagicEditor, ARefusedChargeIsSaidInTheEditorWithTheFocusOnIt)
+{
+    Desk d(chargedImage());
+    d.session.open();
+    d.view.inMagicEditor = [&](FakeMagicView &editor) {
+        editor.fields[std::size_t(savestate::spellIndex(2, true))] = "-1";
+        d.session.saveCharges(editor);
+    };
+    d.session.openMagicEditor(3);
+    EXPECT_EQ(d.view.magic.take(),
+              one(Kind::Warning, "Spell level 2, second value: \"-1\" is out of range. Enter a whole number from 0 "
+                                 "to 255. Nothing was saved."));
+    EXPECT_EQ(d.view.magic.focused, savestate::spellIndex(2, true));
+    EXPECT_FALSE(d.view.magic.closed);
+    EXPECT_EQ(d.bytes(), chargedImage());
+}
+
+TEST(MagicEditor, AFailedSaveKeepsTheEditorOpenWithWhatWasTyped)
+{
+    const struct {
+        const char *what;
+        std::size_t fileSize;
+        int failingWrite;
+        bool failFlush;
+        const char *said;  // after the file's quoted name
+    } rows[] = {
+        {"the write fails", kRampSize, 1, false, ": No space left on device. Nothing was changed."},
+        {"the flush fails", kRampSize, 0, true, ": Input/output error. The earlier bytes were put back."},
+        // Character 3's block ends at position 3184.
+        {"the file is too short", 3180, 0, false,
+         " is too short to be a save state: it is 3180 bytes long, and the editor needs at least 3272 bytes. "
+         "Nothing was written."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto faults = std::make_shared<Faults>();
+        faults->failingWrite = row.failingWrite;
+        faults->failFlush = row.failFlush;
+        const Bytes full = chargedImage();
+        const Bytes before(full.begin(), full.begin() + std::ptrdiff_t(row.fileSize));
+        Desk d(before, faultyOpener(faults));
+        d.session.open();
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            editor.fields[0] = "9";
+            editor.fields[5] = "";
+            d.session.saveCharges(editor);
+        };
+        d.session.openMagicEditor(3);
+        const std::vector<Said> said = d.view.magic.take();
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_EQ(said[0].kind, Kind::Warning);
+        EXPECT_NE(said[0].text.find(row.said), std::string::npos) << said[0].text;
+        EXPECT_FALSE(d.view.magic.closed);
+        EXPECT_EQ(d.view.magic.fields[0], "9");
+        EXPECT_EQ(d.view.magic.fields[5], "0");  // the empty field shows the 0 it stands for
+        EXPECT_EQ(d.bytes(), before);
+    }
+}
+
+TEST(MagicEditor, TheChangedFileQuestionIsAskedInTheEditor)
+{
+    for (const Answer answer : {Answer::WriteAnyway, Answer::Reload, Answer::Cancel}) {
+        SCOPED_TRACE(int(answer));
+        Desk d(chargedImage());
+        d.session.open();
+        Bytes newer = chargedImage();
+        patch(newer, hand::kSpellA.of(3), {4});
+        patch(newer, hand::kLevel.of(1), {77});
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            writeFile(d.path, newer);
+            editor.fields[1] = "8";
+            editor.answer = [answer](const session::Question &) { return answer; };
+            d.session.saveCharges(editor);
+        };
+        d.session.openMagicEditor(3);
+        const std::vector<Said> said = d.view.magic.take();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said[0].text, kChangedQuestion);
+        EXPECT_TRUE(d.view.said.empty());  // all of it in the editor
+        if (answer == Answer::WriteAnyway) {
+            EXPECT_TRUE(d.view.magic.closed);
+            Bytes expected = newer;
+            patch(expected, hand::kSpellA.of(3), {1, 8, 3, 4, 5, 6, 7, 8});
+            EXPECT_EQ(d.bytes(), expected);
+        } else if (answer == Answer::Reload) {
+            // The editor and the panels show the file as it is now.
+            EXPECT_FALSE(d.view.magic.closed);
+            EXPECT_EQ(d.view.magic.fields[0], "4");
+            EXPECT_EQ(d.view.magic.fields[1], "2");
+            EXPECT_EQ(d.view.text(1, StatField::Level), "77");
+            EXPECT_EQ(d.bytes(), newer);
+        } else {
+            EXPECT_FALSE(d.view.magic.closed);
+            EXPECT_EQ(d.view.magic.fields[1], "8");
+            EXPECT_EQ(d.bytes(), newer);
+        }
+    }
+}
+
+} // namespace
