@@ -752,7 +752,7 @@ TEST(OpenFile, AFileAnotherProgramHoldsWithoutSharingIsRefused)
 
 // The emulator saved a new file under the same name and holds it: the editor
 // sees the new file, and writing anyway, which opens the path again, is
-// refused with the same reason; neither file is written.
+// refused with the same reason; the new file keeps its bytes.
 TEST(OpenFile, WritingAnywayIntoAFileAnotherProgramHoldsIsRefused)
 {
     OpenedFile file;
