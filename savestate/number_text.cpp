@@ -172,10 +172,10 @@ std::string withAsciiDigits(std::string_view text)
 
 } // namespace
 
-double leadingNumber(std::string_view typed)
+double leadingNumber(std::string_view text)
 {
-    const std::string text = withAsciiDigits(typed);
-    Reader in(text);
+    const std::string digits = withAsciiDigits(text);
+    Reader in(digits);
     if (in.take('&')) {
         if (in.takeEither('h', 'H'))
             return readRadix(in, 16);

@@ -108,10 +108,10 @@ Result<DiskChange> SaveState::changeOnDisk() const
         return now.error();
     if (now->change != DiskChange::None)
         return now->change;
-    std::vector<std::uint8_t> block(kBlockSize);
-    if (const Status read = readInto(kBlockFirst, block); !read)
+    std::vector<std::uint8_t> onDisk(kBlockSize);
+    if (const Status read = readInto(kBlockFirst, onDisk); !read)
         return read.error();
-    return blockDiffers(kBlockFirst, block) ? DiskChange::Modified : DiskChange::None;
+    return blockDiffers(kBlockFirst, onDisk) ? DiskChange::Modified : DiskChange::None;
 }
 
 Status SaveState::reopen()
