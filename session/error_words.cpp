@@ -35,7 +35,9 @@ const Reason kReasons[] = {
     {EPERM, VLM_TEXT("errors", "Operation not permitted")},
     {EROFS, VLM_TEXT("errors", "Read-only file system")},
     {ENOSPC, VLM_TEXT("errors", "No space left on device")},
+#ifdef EDQUOT  // not every C library has it (MinGW-w64's has not)
     {EDQUOT, VLM_TEXT("errors", "Disk quota exceeded")},
+#endif
     {EIO, VLM_TEXT("errors", "Input/output error")},
     {EISDIR, VLM_TEXT("errors", "Is a directory")},
     {ENOTDIR, VLM_TEXT("errors", "Not a directory")},
@@ -46,7 +48,9 @@ const Reason kReasons[] = {
     {EBUSY, VLM_TEXT("errors", "Device or resource busy")},
     {ETXTBSY, VLM_TEXT("errors", "Text file busy")},
     {EFBIG, VLM_TEXT("errors", "File too large")},
+#ifdef ESTALE
     {ESTALE, VLM_TEXT("errors", "Stale file handle")},
+#endif
 };
 
 // The panel's values as messages name them, in StatField order.
