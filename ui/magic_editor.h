@@ -59,7 +59,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildFields(QWidget *frame);
+    // Makes the window's controls from its table.
+    void buildControls();
     void showStoredValues();
 
     savestate::SaveState &m_state;

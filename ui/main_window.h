@@ -12,6 +12,7 @@
 #include "savestate/character.h"
 #include "savestate/error.h"
 #include "savestate/save_state.h"
+#include "session/commands.h"
 #include "ui/write_check.h"
 
 class QAction;
@@ -86,9 +87,9 @@ protected:
 
 private:
     void buildMenus();
-    void buildCommandRow(QWidget *client);
-    void buildSelectedCharacterGroup(QWidget *client);
-    void setTabOrder();
+    // What a button or menu entry of the window's table runs; `character` is
+    // the button's, for the commands of a character's panel.
+    void runTableCommand(session::Command command, int character);
     void endProgram();
 
     CharacterPanel &panel(int n) const { return *m_panels[static_cast<std::size_t>(n - 1)]; }

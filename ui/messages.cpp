@@ -1,9 +1,11 @@
 #include "ui/messages.h"
 
 // Qt
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+
+// Project
+#include "session/window_words.h"
 
 namespace ui {
 namespace {
@@ -28,7 +30,7 @@ void holdPlainText(QMessageBox &box)
         label->setTextFormat(Qt::PlainText);
 }
 
-QString appTitle() { return QCoreApplication::translate("ui", "VLM WSC Save State Editor"); }
+QString appTitle() { return QString::fromStdString(session::programTitle()); }
 
 void showConfirmation(QWidget *parent, const QString &text)
 {

@@ -7,6 +7,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+// Project
+#include "session/words.h"
+
 namespace ui {
 namespace {
 
@@ -17,6 +20,11 @@ const QString kResourceFolder = QStringLiteral(":/i18n");
 
 bool installTranslations(QCoreApplication &app)
 {
+    // The session words the windows' texts through Qt's translators, so they
+    // come from the same catalogue as every tr() text.
+    session::setTranslator([](const char *context, const char *source) {
+        return QCoreApplication::translate(context, source).toStdString();
+    });
     const QLocale system = QLocale::system();
     // The translators live as long as the application does.
     auto *own = new QTranslator(&app);

@@ -13,7 +13,8 @@ namespace ui {
 
 // Installs, for the system's language (QLocale::system(), which follows
 // LANG, LC_MESSAGES and LC_ALL), the program's own translation and Qt's for
-// its standard buttons and dialogs. Returns whether the program's own
+// its standard buttons and dialogs, and has the session word its texts
+// through them (session::setTranslator). Returns whether the program's own
 // translation was found; English, and any language we do not ship, keep the
 // English texts.
 bool installTranslations(QCoreApplication &app);
