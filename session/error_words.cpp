@@ -8,6 +8,7 @@
 
 // Project
 #include "savestate/spells.h"
+#include "session/window_words.h"
 #include "session/words.h"
 
 namespace session {
@@ -130,13 +131,6 @@ std::string statName(StatField stat)
 {
     const auto index = static_cast<std::size_t>(stat);
     return index < std::size(kStatNames) ? translate("fields", kStatNames[index]) : std::string();
-}
-
-std::string chargeName(int index)
-{
-    const std::string level = std::to_string(index % savestate::kSpellLevels + 1);
-    return index < savestate::kSpellLevels ? fill(translate("fields", "Spell level %1, first value"), {level})
-                                           : fill(translate("fields", "Spell level %1, second value"), {level});
 }
 
 std::string errorText(const Error &error)

@@ -23,8 +23,7 @@ std::string systemReason(int errorNumber);
 // How a message names a panel's value: "HP", "Strength" and so on.
 std::string statName(savestate::StatField stat);
 
-// How a message names a spell charge, by block index (0 to 15): "Spell level
-// 3, first value". Screen readers name the magic level editor's fields so.
-std::string chargeName(int index);
+// A message names a spell charge as screen readers name its field:
+// chargeName() in window_words.h.
 
 } // namespace session

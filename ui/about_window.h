@@ -2,22 +2,23 @@
 
 // Qt
 #include <QDialog>
-#include <QRect>
-#include <QString>
 
-class QLabel;
+// Project
+#include "session/window_tables.h"
+
 class QPushButton;
 
 namespace ui {
 
-// What the About and Info windows share: a fixed dialog frame of 5730 × 3555
-// twips (title bar with a close box, no resizing) with the program's icon, a
-// picture `Image1` stretched to 64 × 64 pixels, the etched rule `Line1` (a
+// What the About and Info windows share, as their tables give it: a fixed
+// dialog frame (title bar with a close box, no resizing) with the program's
+// icon, a picture `Image1` stretched to its box, the etched rule `Line1` (a
 // grey line with a white one a pixel below), and `cmdOK`, the default button,
 // so Enter closes the window. Labels wrap at word boundaries; CR LF in their
 // text starts a new line. Only OK takes the focus, and has it on opening.
 // The window's face is a fixed light grey and its texts are black, whatever
-// the desktop's colour scheme.
+// the desktop's colour scheme. Made afresh for each opening, so its texts are
+// put together anew each time.
 class HelpWindow : public QDialog {
     Q_OBJECT
 public:
@@ -25,19 +26,8 @@ public:
     void okClicked();
 
 protected:
-    struct Frame {
-        QString caption;
-        QString picture;  // a resource path
-        QRect image;      // Image1, in twips
-        int ruleTop;      // the grey line's top, in twips
-        QRect ok;         // cmdOK, in twips
-        bool escCloses;   // whether OK is also the cancel button
-    };
-
-    HelpWindow(const Frame &frame, QWidget *parent);
-
-    // A word-wrapping label at `twips`, black on the window's light face.
-    QLabel *addLabel(const QString &name, const QString &text, const QRect &twips);
+    // Makes the window and its controls from `table`.
+    HelpWindow(const session::Window &table, QWidget *parent);
 
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -52,13 +42,6 @@ class AboutWindow : public HelpWindow {
     Q_OBJECT
 public:
     explicit AboutWindow(QWidget *parent = nullptr);
-
-private:
-    // Sets lblDescription and lblVersion.
-    void fillTexts();
-
-    QLabel *m_version = nullptr;
-    QLabel *m_description = nullptr;
 };
 
 // The Info window: a hint about the maximum-experience command and how to
@@ -67,12 +50,6 @@ class InfoWindow : public HelpWindow {
     Q_OBJECT
 public:
     explicit InfoWindow(QWidget *parent = nullptr);
-
-private:
-    // Sets lblInfo.
-    void fillTexts();
-
-    QLabel *m_info = nullptr;
 };
 
 } // namespace ui

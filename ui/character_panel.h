@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 // Qt
 #include <QGroupBox>
@@ -22,14 +21,20 @@ namespace ui {
 // One character of the party, as the main window shows it four times side
 // by side: a frame (object name Frame2, Frame4, Frame5 or Frame6) holding the
 // class list, the seven value fields (C1HPTXT and so on, the digit being the
-// character number), Max Experience and Magic Editor. Every control starts
-// locked until the session unlocks them (setEditingEnabled).
+// character number), Max Experience and Magic Editor, all made from the main
+// window's table. Every control is locked until the session unlocks them
+// (setEditingEnabled).
 class CharacterPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // `character` is 1 to 4; it names the controls and places the frame.
+    // `character` is 1 to 4. The window's table names and places the frame and
+    // makes its controls inside it.
     CharacterPanel(int character, QWidget *parent);
     ~CharacterPanel() override;
+
+    // Takes charge of the controls made inside the frame: the fields, the
+    // class list and the two buttons.
+    void adoptControls();
 
     int character() const { return m_character; }
 
@@ -51,23 +56,15 @@ public:
     // Focuses the field and selects its text, for a message about it.
     void focusField(savestate::StatField stat) const;
 
-    // The panel's controls in their tab order from the top: HP to Luck, the
-    // class list, Max Experience, Level. Magic Editor is chained separately.
-    std::vector<QWidget *> tabChain() const;
-    QPushButton *magicEditorButton() const { return m_magicEditor; }
-
     // Lets `filter` see every event of the seven text fields (the main
     // window's shortcut chords).
     void filterFieldEvents(QObject *filter);
 
 signals:
-    void maxExperienceClicked(int character);
-    void magicEditorClicked(int character);
     // The player picked an entry of the class list (even the one shown).
     void classPicked(int character);
 
 private:
-
     int m_character;
     QComboBox *m_classList = nullptr;
     std::array<QLineEdit *, savestate::kStatCount> m_fields{};  // indexed by StatField

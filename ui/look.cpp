@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
 // Project
+#include "session/window_tables.h"
+#include "session/window_words.h"
 #include "ui/credit.h"
 
 // Qt
@@ -33,18 +35,19 @@ void holdProgramLook(QWidget *window)
     window->setFont(programFont());
 }
 
-QString creditLine() { return QCoreApplication::translate("ui", "© 2026 VLM Save Editor"); }
+QString creditLine() { return QString::fromStdString(session::creditLine()); }
 
 QFont creditFont()
 {
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPixelSize(13);
-    if (QFontInfo(verdana).family() == QLatin1String("Verdana"))
-        return verdana;
-    // The stand-in the system would pick for Verdana is wider still, and
+    const session::FontFace &face = session::kCreditFace;
+    QFont wanted(QString::fromLatin1(face.family));
+    wanted.setPixelSize(face.pixelHeight);
+    if (QFontInfo(wanted).family() == QLatin1String(face.family))
+        return wanted;
+    // The stand-in the system would pick for the face is wider still, and
     // the credit's box is narrow.
-    QFont standIn(QStringLiteral("Liberation Sans"));
-    standIn.setPixelSize(13);
+    QFont standIn(QString::fromLatin1(face.standIn));
+    standIn.setPixelSize(face.pixelHeight);
     standIn.setStyleHint(QFont::SansSerif);
     return standIn;
 }

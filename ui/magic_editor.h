@@ -53,7 +53,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void buildFields(QWidget *frame);
+    // Makes the window's controls from its table, for `character`'s charges.
+    void buildControls(int character);
 
     session::Session &m_session;
     std::array<QLineEdit *, savestate::kSpellChargeCount> m_fields{};

@@ -13,10 +13,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFileDialog>
-#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,13 +22,13 @@
 #include <QRadioButton>
 
 // Project
+#include "session/window_tables.h"
 #include "ui/character_panel.h"
-#include "ui/credit.h"
 #include "ui/look.h"
 #include "ui/magic_editor.h"
 #include "ui/about_window.h"
 #include "ui/messages.h"
-#include "ui/twips.h"
+#include "ui/window_builder.h"
 
 static void initResources() { Q_INIT_RESOURCE(resources); }
 
@@ -39,30 +37,34 @@ MainWindow::MainWindow(session::Opener opener, QWidget *parent)
     : QMainWindow(parent), m_session(*this, std::move(opener))
 {
     initResources();
-    setObjectName(QStringLiteral("Form2"));
     holdProgramLook(this);
-    setWindowTitle(tr("Velmora WSC Save State Editor"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    // A fixed single border: minimise and close, no maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    applyWindowTable(this, session::kMainWindow);
 
     buildMenus();
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(twipsRect(0, 0, 10560, 3600).size());
+    client->setFixedSize(clientSize(session::kMainWindow));
     setCentralWidget(client);
+    const WindowWidgets built(
+        session::kMainWindow, client, [this](session::Command command, int character) { runTableCommand(command, character); },
+        0, [](const session::Control &row, QWidget *frameParent) -> QGroupBox * {
+            return row.character != 0 ? new CharacterPanel(row.character, frameParent) : nullptr;
+        });
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        auto *p = new CharacterPanel(n, client);
+        auto *p = built.get<CharacterPanel>(session::kPanelFrames[static_cast<std::size_t>(n - 1)].name.view());
+        p->adoptControls();
         p->filterFieldEvents(this);
-        connect(p, &CharacterPanel::maxExperienceClicked, this, &MainWindow::writeMaxExperience);
-        connect(p, &CharacterPanel::magicEditorClicked, this, &MainWindow::openMagicEditor);
         connect(p, &CharacterPanel::classPicked, this, [this](int character) { m_session.classPicked(character); });
         m_panels[static_cast<std::size_t>(n - 1)] = p;
     }
-    buildCommandRow(client);
-    buildSelectedCharacterGroup(client);
-    setTabOrder();
+    for (const auto &[row, widget] : built.made()) {
+        if (row->content == session::Content::SelectedCharacter)
+            m_options[static_cast<std::size_t>(row->character - 1)] = qobject_cast<QRadioButton *>(widget);
+    }
+    m_save = qobject_cast<QPushButton *>(built.runningCommand(session::Command::Save));
+    m_open = qobject_cast<QPushButton *>(built.runningCommand(session::Command::Open));
+    m_maxGp = qobject_cast<QPushButton *>(built.runningCommand(session::Command::MaxGold));
+    m_maxSteps = qobject_cast<QPushButton *>(built.runningCommand(session::Command::MaxSteps));
     // The menu bar sits above the client area; the window is exactly both.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
@@ -73,79 +75,50 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuOpen = file->addAction(tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), this, &MainWindow::openFile);
-    m_mnuOpen->setObjectName(QStringLiteral("mnuOpen"));
-    m_mnuSave = file->addAction(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), this, &MainWindow::save);
-    m_mnuSave->setObjectName(QStringLiteral("mnuSave"));
-    file->addSeparator()->setObjectName(QStringLiteral("mnuDmy1"));
-    m_mnuExit = file->addAction(tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &MainWindow::exitProgram);
-    m_mnuExit->setObjectName(QStringLiteral("mnuExit"));
-
-    // Options has no entries and nothing ever enables it.
-    QMenu *options = menuBar()->addMenu(tr("&Options"));
-    options->setObjectName(QStringLiteral("mnuOptions"));
-    options->menuAction()->setEnabled(false);
-
-    QMenu *help = menuBar()->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("mnuHelp"));
-    m_muAbout = help->addAction(tr("&About"), QKeySequence(Qt::Key_F1), this, &MainWindow::showAbout);
-    m_muAbout->setObjectName(QStringLiteral("muAbout"));
-    m_mnuInfo = help->addAction(tr("&Info"), QKeySequence(Qt::Key_F2), this, &MainWindow::showInfo);
-    m_mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
+    buildMenuBar(menuBar(), session::kMainWindow,
+                 [this](session::Command command, int character) { runTableCommand(command, character); });
+    m_mnuOpen = menuBar()->findChild<QAction *>(QStringLiteral("mnuOpen"));
+    m_mnuSave = menuBar()->findChild<QAction *>(QStringLiteral("mnuSave"));
+    m_mnuExit = menuBar()->findChild<QAction *>(QStringLiteral("mnuExit"));
+    m_muAbout = menuBar()->findChild<QAction *>(QStringLiteral("muAbout"));
+    m_mnuInfo = menuBar()->findChild<QAction *>(QStringLiteral("mnuInfo"));
 }
 
-void MainWindow::buildCommandRow(QWidget *client)
+void MainWindow::runTableCommand(session::Command command, int character)
 {
-    auto *credit = placed(new QLabel(creditLine(), client), QStringLiteral("Label10"), twipsRect(120, 3210, 2400, 195));
-    credit->setFont(creditFont());
-
-    const auto button = [this, client](const char *caption, const char *name, int left, void (MainWindow::*handler)()) {
-        auto *b = placed(new QPushButton(tr(caption), client), QString::fromLatin1(name),
-                        twipsRect(left, 3240, 1125, 255));
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
-    m_maxSteps = button(QT_TRANSLATE_NOOP("ui::MainWindow", "Max &Steps"), "MaxStepsCMD", 6000, &MainWindow::writeMaxSteps);
-    m_maxGp = button(QT_TRANSLATE_NOOP("ui::MainWindow", "Max &GP"), "MaxGPCMD", 7110, &MainWindow::writeMaxGold);
-    m_open = button(QT_TRANSLATE_NOOP("ui::MainWindow", "&Open"), "OpenCMD", 8220, &MainWindow::openFile);
-    m_save = button(QT_TRANSLATE_NOOP("ui::MainWindow", "&Save"), "Save", 9330, &MainWindow::save);
-    m_maxSteps->setAccessibleName(tr("Maximum steps"));
-    m_maxGp->setAccessibleName(tr("Maximum gold"));
-    m_open->setAccessibleName(tr("Open"));
-    m_save->setAccessibleName(tr("Save"));
-}
-
-void MainWindow::buildSelectedCharacterGroup(QWidget *client)
-{
-    // Program state, not a control: the frame lies below the client area,
-    // which cannot be enlarged, and its buttons never take input.
-    auto *frame = placed(new QGroupBox(client), QStringLiteral("Frame1"), twipsRect(3270, 4290, 1305, 1095));
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        auto *option = placed(new AtLayoutDpi<QRadioButton>(tr("Character %1").arg(n), frame),
-                             QStringLiteral("C%1").arg(n), twipsRect(90, 180 + 210 * (n - 1), 1155, 195));
-        option->setEnabled(false);
-        m_options[static_cast<std::size_t>(n - 1)] = option;
+    switch (command) {
+    case session::Command::Open:
+        openFile();
+        break;
+    case session::Command::Save:
+        save();
+        break;
+    case session::Command::MaxGold:
+        writeMaxGold();
+        break;
+    case session::Command::MaxSteps:
+        writeMaxSteps();
+        break;
+    case session::Command::MaxExperience:
+        writeMaxExperience(character);
+        break;
+    case session::Command::MagicEditor:
+        openMagicEditor(character);
+        break;
+    case session::Command::Exit:
+        exitProgram();
+        break;
+    case session::Command::About:
+        showAbout();
+        break;
+    case session::Command::Info:
+        showInfo();
+        break;
+    case session::Command::None:
+    case session::Command::SaveCharges:
+    case session::Command::CloseWindow:
+        break;
     }
-}
-
-void MainWindow::setTabOrder()
-{
-    std::vector<QWidget *> order;
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        const std::vector<QWidget *> firstOrder = panel(n).tabChain();
-        // Character 1 runs down its panel; the others run back up.
-        if (n == 1)
-            order.insert(order.end(), firstOrder.begin(), firstOrder.end());
-        else
-            order.insert(order.end(), firstOrder.rbegin(), firstOrder.rend());
-    }
-    for (int n = 1; n <= savestate::kCharacterCount; ++n)
-        order.push_back(panel(n).magicEditorButton());
-    order.insert(order.end(), {m_save, m_open, m_maxGp, m_maxSteps});
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QStringList MainWindow::openFilters()

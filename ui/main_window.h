@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 // Project
+#include "session/commands.h"
 #include "session/session.h"
 #include "session/view.h"
 
@@ -86,9 +87,9 @@ protected:
 
 private:
     void buildMenus();
-    void buildCommandRow(QWidget *client);
-    void buildSelectedCharacterGroup(QWidget *client);
-    void setTabOrder();
+    // What a button or menu entry of the window's table runs; `character` is
+    // the button's, for the commands of a character's panel.
+    void runTableCommand(session::Command command, int character);
     void endProgram();
 
     CharacterPanel &panel(int n) const { return *m_panels[static_cast<std::size_t>(n - 1)]; }

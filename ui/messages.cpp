@@ -1,10 +1,12 @@
 #include "ui/messages.h"
 
 // Qt
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+// Project
+#include "session/window_words.h"
 
 namespace ui {
 namespace {
@@ -29,7 +31,7 @@ void holdPlainText(QMessageBox &box)
         label->setTextFormat(Qt::PlainText);
 }
 
-QString appTitle() { return QCoreApplication::translate("ui", "VLM WSC Save State Editor"); }
+QString appTitle() { return QString::fromStdString(session::programTitle()); }
 
 void showConfirmation(QWidget *parent, const std::string &text)
 {

@@ -16,4 +16,21 @@ void loadPictures()
     (void)loaded;
 }
 
+QString pictureResource(session::Art art)
+{
+    switch (art) {
+    case session::Art::ProgramIcon:
+        return QStringLiteral(":/icon.png");
+    case session::Art::About:
+        return QStringLiteral(":/about.png");
+    case session::Art::Info:
+        return QStringLiteral(":/info.png");
+    case session::Art::SplashArt:
+        return QStringLiteral(":/splash.bmp");
+    case session::Art::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace ui

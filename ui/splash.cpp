@@ -10,9 +10,10 @@
 #include <QTimer>
 
 // Project
+#include "session/window_tables.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
-#include "ui/twips.h"
+#include "ui/window_builder.h"
 
 namespace ui {
 namespace {
@@ -25,24 +26,21 @@ double steadySeconds()
 } // namespace
 
 Splash::Splash(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+    : QWidget(parent),
       m_clock(steadySeconds),
       m_pump([] { QCoreApplication::processEvents(); })
 {
-    loadPictures();
-    setObjectName(QStringLiteral("Form1"));
+    applyWindowTable(this, session::kSplash);
     // Closing the splash must not end the program: the main window follows.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(twipsRect(0, 0, 3120, 2280).size());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(background);
-    setAutoFillBackground(true);
-    m_picture = QPixmap(QStringLiteral(":/splash.bmp"));
+    m_picture = QPixmap(pictureResource(session::kSplash.backdrop));
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(1);
+    for (const session::Control &row : session::kSplash.controls) {
+        if (row.kind == session::ControlKind::Timer)
+            m_timer->setObjectName(QString::fromLatin1(row.name.c_str()));
+    }
+    m_timer->setInterval(session::kSplashTimerInterval);
     connect(m_timer, &QTimer::timeout, this, &Splash::startUp);
     m_timer->start();
 }

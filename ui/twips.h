@@ -8,20 +8,20 @@
 #include <QRect>
 #include <QString>
 
+// Project
+#include "session/window_tables.h"
+
 namespace ui {
 
-inline constexpr int kTwipsPerPixel = 15;
-
 // Rounds to the nearest pixel, halves away from zero.
-constexpr int twipsToPixels(int twips)
-{
-    return (twips >= 0 ? twips + kTwipsPerPixel / 2 : twips - kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
+using session::twipsToPixels;
 
 constexpr QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
+
+constexpr QRect twipsRect(const session::Rect &twips) { return twipsRect(twips.left, twips.top, twips.width, twips.height); }
 
 // Names a control and puts it at `geometry` (made with twipsRect).
 template <typename Widget>

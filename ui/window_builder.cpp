@@ -1,0 +1,268 @@
+#include "ui/window_builder.h"
+
+// Std
+#include <algorithm>
+#include <map>
+
+// Qt
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+// Project
+#include "savestate/classes.h"
+#include "session/window_words.h"
+#include "ui/credit.h"
+#include "ui/look.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+#include "ui/typing_limit.h"
+
+namespace ui {
+namespace {
+
+QColor colour(const session::Colour &c) { return QColor(c.red, c.green, c.blue); }
+
+QString nameOf(const session::ObjectName &name) { return QString::fromLatin1(name.c_str()); }
+
+// The etched rule: its lines in pixels, whatever the scale, as the table says.
+class EtchedRule : public QWidget {
+public:
+    EtchedRule(int lightIndent, QWidget *parent) : QWidget(parent), m_lightIndent(lightIndent) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const session::EtchedRuleLook &look = session::kEtchedRule;
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), look.shadowPixels, colour(look.shadow));
+        painter.fillRect(m_lightIndent, look.shadowPixels, width() - m_lightIndent, look.lightPixels, colour(look.light));
+    }
+
+private:
+    int m_lightIndent;  // pixels
+};
+
+Qt::WindowFlags flagsOf(session::WindowKind kind)
+{
+    switch (kind) {
+    case session::WindowKind::MainWindow:
+        // A fixed single border: minimise and close, no maximise.
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    case session::WindowKind::ToolWindow:
+        // Narrow title bar with a close box only, no task-bar entry.
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case session::WindowKind::FixedDialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case session::WindowKind::Splash:
+        // Borderless, with no task-bar entry.
+        return Qt::SplashScreen | Qt::FramelessWindowHint;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+QSize clientSize(const session::Window &table)
+{
+    return QSize(twipsToPixels(table.client.width), twipsToPixels(table.client.height));
+}
+
+void applyWindowTable(QWidget *window, const session::Window &table)
+{
+    loadPictures();
+    window->setObjectName(QString::fromLatin1(table.name));
+    window->setWindowTitle(QString::fromStdString(session::windowCaption(table)));
+    window->setWindowFlags(flagsOf(table.kind));
+    window->setWindowIcon(QIcon(pictureResource(table.icon)));
+    if (table.kind != session::WindowKind::MainWindow)
+        window->setFixedSize(clientSize(table));
+    if (table.face || table.text) {
+        QPalette palette = window->palette();
+        if (table.face)
+            palette.setColor(QPalette::Window, colour(*table.face));
+        if (table.text)
+            palette.setColor(QPalette::WindowText, colour(*table.text));
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+    }
+}
+
+WindowWidgets::WindowWidgets(const session::Window &table, QWidget *client, CommandRunner run, int openedFor,
+                             const FrameMaker &makeFrame)
+    : m_table(table), m_run(std::move(run)), m_openedFor(openedFor)
+{
+    for (const session::Control &row : table.controls) {
+        if (row.kind == session::ControlKind::Timer)
+            continue;
+        QWidget *parent = row.container.empty() ? client : widget(row.container.view());
+        Q_ASSERT(parent);  // a frame comes before what lies in it
+        m_made.emplace_back(&row, make(row, parent, makeFrame));
+    }
+    // A buddy may come after its label.
+    for (const auto &[row, control] : m_made) {
+        if (!row->buddy.empty())
+            static_cast<QLabel *>(control)->setBuddy(widget(row->buddy.view()));
+    }
+    chainTabs();
+}
+
+QWidget *WindowWidgets::make(const session::Control &row, QWidget *parent, const FrameMaker &makeFrame) const
+{
+    using session::ControlKind;
+    const QString caption = QString::fromStdString(session::controlCaption(m_table, row, m_openedFor));
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case ControlKind::Frame: {
+        QGroupBox *frame = makeFrame ? makeFrame(row, parent) : nullptr;
+        control = frame ? frame : new QGroupBox(parent);
+        break;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(parent);
+        // A caption or a control text is never markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(row.content == session::Content::None ? caption
+                                                             : QString::fromStdString(session::contentText(row.content)));
+        if (row.flow != session::TextFlow::Line)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(row.flow == session::TextFlow::WrappedAtTop);
+        if (const session::Control *picture = row.clearOf.empty() ? nullptr : session::findControl(m_table, row.clearOf.view())) {
+            const int overlap = twipsToPixels(picture->place.right()) - twipsToPixels(row.place.left);
+            if (overlap > 0)
+                label->setContentsMargins(overlap, 0, 0, 0);
+        }
+        control = label;
+        break;
+    }
+    case ControlKind::TextField: {
+        auto *field = new QLineEdit(parent);
+        if (row.typingLimit > 0)
+            new TypingLimit(row.typingLimit, field);
+        control = field;
+        break;
+    }
+    case ControlKind::ClassList: {
+        auto *list = new AtLayoutDpi<QComboBox>(parent);
+        for (const savestate::CharacterClass &c : savestate::kClasses)
+            list->addItem(QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
+        list->setCurrentIndex(0);
+        control = list;
+        break;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(caption, parent);
+        button->setDefault(row.role != session::ButtonRole::None);
+        if (row.command != session::Command::None) {
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [run = m_run, command = row.command, character = row.character] { run(command, character); });
+        }
+        control = button;
+        break;
+    }
+    case ControlKind::OptionButton: {
+        auto *option = new AtLayoutDpi<QRadioButton>(caption, parent);
+        option->setChecked(row.startsSelected);
+        control = option;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto *picture = new QLabel(parent);
+        picture->setScaledContents(true);
+        picture->setPixmap(QPixmap(pictureResource(row.art)));
+        control = picture;
+        break;
+    }
+    case ControlKind::EtchedRule:
+        control = new EtchedRule(twipsToPixels(row.place.left + session::kEtchedRule.lightIndent) - twipsToPixels(row.place.left),
+                              parent);
+        break;
+    case ControlKind::Timer:
+        break;
+    }
+    placed(control, nameOf(row.name), twipsRect(row.place));
+    const std::string accessible = session::accessibleName(m_table, row, m_openedFor);
+    if (!accessible.empty())
+        control->setAccessibleName(QString::fromStdString(accessible));
+    if (row.face == session::Face::Credit)
+        control->setFont(creditFont());
+    if (row.availability != session::Availability::Always)
+        control->setEnabled(false);
+    return control;
+}
+
+void WindowWidgets::chainTabs() const
+{
+    std::vector<std::pair<int, QWidget *>> chain;
+    for (const auto &[row, control] : m_made) {
+        if (row->tabOrder != session::kNoTab)
+            chain.emplace_back(row->tabOrder, control);
+    }
+    std::sort(chain.begin(), chain.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1].second, chain[i].second);
+}
+
+QWidget *WindowWidgets::widget(std::string_view name) const
+{
+    const auto found = std::find_if(m_made.begin(), m_made.end(), [name](const auto &entry) { return entry.first->name.view() == name; });
+    return found == m_made.end() ? nullptr : found->second;
+}
+
+QWidget *WindowWidgets::runningCommand(session::Command command, int character) const
+{
+    const auto found = std::find_if(m_made.begin(), m_made.end(), [command, character](const auto &entry) {
+        return entry.first->command == command && (character == 0 || entry.first->character == character);
+    });
+    return found == m_made.end() ? nullptr : found->second;
+}
+
+QKeySequence keySequence(const session::Shortcut &shortcut)
+{
+    if (shortcut.empty())
+        return {};
+    const int key = shortcut.functionKey != 0 ? Qt::Key_F1 + shortcut.functionKey - 1 : Qt::Key_A + (shortcut.letter - 'A');
+    return QKeySequence(QKeyCombination(shortcut.control ? Qt::ControlModifier : Qt::NoModifier, static_cast<Qt::Key>(key)));
+}
+
+void buildMenuBar(QMenuBar *bar, const session::Window &table, const WindowWidgets::CommandRunner &run)
+{
+    std::map<std::string_view, QMenu *> menus;
+    for (const session::MenuEntry &entry : table.menu) {
+        const QString caption = QString::fromStdString(session::menuCaption(table, entry));
+        const QString name = nameOf(entry.name);
+        const bool enabled = entry.availability == session::Availability::Always;
+        switch (entry.kind) {
+        case session::MenuKind::Menu: {
+            QMenu *menu = bar->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setEnabled(enabled);
+            menus[entry.name.view()] = menu;
+            break;
+        }
+        case session::MenuKind::Separator:
+            menus.at(entry.menu.view())->addSeparator()->setObjectName(name);
+            break;
+        case session::MenuKind::Entry: {
+            QAction *action = menus.at(entry.menu.view())
+                                  ->addAction(caption, keySequence(entry.shortcut), bar,
+                                              [run, command = entry.command] { run(command, 0); });
+            action->setObjectName(name);
+            action->setEnabled(enabled);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace ui
