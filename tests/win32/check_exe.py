@@ -26,9 +26,10 @@ import xml.etree.ElementTree as ElementTree
 # would have to be shipped beside the program. A DLL of Windows' own that the
 # program comes to need is added here once it is known to be on every Windows.
 WINDOWS_DLLS = {
-    "KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "COMCTL32.DLL", "COMDLG32.DLL", "SHELL32.DLL",
-    "GDIPLUS.DLL", "MSVCRT.DLL", "ADVAPI32.DLL", "OLE32.DLL", "OLEAUT32.DLL", "UXTHEME.DLL",
-    "NTDLL.DLL", "SHLWAPI.DLL", "DWMAPI.DLL", "IMM32.DLL", "VERSION.DLL",
+    "KERNEL32.DLL", "NTDLL.DLL", "ADVAPI32.DLL", "MSVCRT.DLL",  # the system, the C runtime
+    "USER32.DLL", "GDI32.DLL", "COMCTL32.DLL", "UXTHEME.DLL",  # windows, drawing, controls
+    "COMDLG32.DLL", "SHELL32.DLL", "OLE32.DLL", "OLEAUT32.DLL",  # the open dialog, dropped files
+    "GDIPLUS.DLL",  # the pictures
 }
 
 RT_VERSION = 16
