@@ -3,17 +3,19 @@
 # stripped as the zip ships it and not, and against plain Win32's floor (a
 # bare window with a menu bar and forty controls, bench/win32_floor.cpp, built
 # the same way) the time from the process start to the main window shown and
-# the Wine process's peak memory. On a private X server, in a Wine prefix of
-# its own with a warm Wine server; medians of 11 runs, taken in turns.
+# the Wine process's peak memory. On a private X server with a window manager
+# (a player's desktop has one; without one, Wine waits two seconds for it when
+# the splash closes), in a Wine prefix of its own with a warm Wine server;
+# medians of 11 runs, taken in turns.
 #
 #   scripts/bench-windows.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
 
-# MinGW-w64 and Wine; an X server and its tools; libX11 for the start-up
-# probe, which is a Linux program watching the X server.
-scripts/setup.sh --windows xvfb x11-utils libx11-dev g++
+# MinGW-w64 and Wine; an X server and a window manager; libX11 for the
+# start-up probe, which is a Linux program watching the X server.
+scripts/setup.sh --windows xvfb x11-utils openbox libx11-dev g++
 out=build-windows-bench
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DVLM_WERROR=ON -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
@@ -43,16 +45,19 @@ echo "== Start-up and peak memory under Wine, on a private X server (medians of 
 # user's; all of them stopped at the end.
 export WINEPREFIX="$PWD/$out/wineprefix" TMPDIR="$PWD/$out/wine-tmp" WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-mkdir -p "$TMPDIR"
+mkdir -p "$WINEPREFIX" "$TMPDIR"
 floor_times=$(mktemp); editor_times=$(mktemp); display_file=$(mktemp)
 # The X server picks a free display itself (-displayfd) and says which.
 Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
+openbox=
 cleanup() {
   wineserver -k 2>/dev/null || true
+  [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
-  rm -f "$floor_times" "$editor_times" "$display_file"
+  rm -rf "$floor_times" "$editor_times" "$display_file" "$wm_home"
 }
+wm_home=$(mktemp -d)
 trap cleanup EXIT
 display=
 for _ in $(seq 1 200); do
@@ -62,6 +67,13 @@ for _ in $(seq 1 200); do
 done
 [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
+# openbox, in a home of its own, so it leaves nothing in the user's.
+HOME="$wm_home" XDG_CONFIG_HOME="$wm_home" XDG_CACHE_HOME="$wm_home" openbox >/dev/null 2>&1 &
+openbox=$!
+for _ in $(seq 1 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
 # A first, uncounted run of each: Wine reads the program's DLLs into its
