@@ -40,8 +40,9 @@ test_packages=(
 # The Windows build (the "windows" preset): MinGW-w64 with its POSIX threads,
 # GoogleTest's source, which the build compiles with it, and Wine, which runs
 # the tests (the wine package brings the wine command, wine64 the 64-bit
-# loader and wineserver).
-windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64)
+# loader and wineserver); Python, which reads the catalogue's expectations
+# and checks the program file.
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64 python3)
 
 while [ $# -gt 0 ]; do
   case $1 in
