@@ -28,6 +28,9 @@
 // own. Coordinates are the screen's pixels.
 
 // Std
+#include <algorithm>
+#include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,9 +116,18 @@ const session::Window *tableOf(HWND window)
     return nullptr;
 }
 
-// Whether `text` shows whole in `control` (a row of an editor's window), in
-// the font the editor makes for it, with the room its kind leaves the text.
-bool fits(HWND control, const session::Control &row, const std::wstring &text)
+// What a text needs of its box, and what the box gives it, in pixels.
+struct Fit {
+    SIZE needed;
+    SIZE room;
+    bool whole() const { return needed.cx <= room.cx && needed.cy <= room.cy; }
+};
+
+// How much room `text` needs in `control` (a row of an editor's window), in
+// the font the editor makes for it, against the room its kind leaves the
+// text; empty for a control without text. A class list is measured with its
+// every entry.
+std::optional<Fit> fitOf(HWND control, const session::Control &row, const std::wstring &text)
 {
     const int dpi = win32::dpiOf(control);
     const win32::Font font = row.face == session::Face::Credit ? win32::faceFont(session::kCreditFace, dpi)
@@ -132,13 +144,11 @@ bool fits(HWND control, const session::Control &row, const std::wstring &text)
         if (GetWindowLongPtrW(control, GWL_STYLE) & SS_NOPREFIX)
             format |= DT_NOPREFIX;
         break;
-    case ControlKind::TextField: {
-        DWORD_PTR margins = 0;
-        SendMessageTimeoutW(control, EM_GETMARGINS, 0, 0, SMTO_ABORTIFHUNG, 2000, &margins);
-        room.right -= LOWORD(margins) + HIWORD(margins) + 1;  // and the caret
+    case ControlKind::TextField:
+        // Its formatting rectangle: the client area less the margins.
+        SendMessageTimeoutW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room), SMTO_ABORTIFHUNG, 2000, nullptr);
         format |= DT_NOPREFIX;
         break;
-    }
     case ControlKind::ClassList: {
         DWORD_PTR count = 0;
         SendMessageTimeoutW(control, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count);
@@ -148,31 +158,39 @@ bool fits(HWND control, const session::Control &row, const std::wstring &text)
             SendMessageTimeoutW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry), SMTO_ABORTIFHUNG, 2000, &copied);
             texts.emplace_back(entry);
         }
-        room.right -= GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) + 2 * edge + 2;
+        room.right -= GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) + 2 * edge;
         format |= DT_NOPREFIX;
         break;
     }
     case ControlKind::Button:
-        InflateRect(&room, -2 * edge, -edge);
+        // Inside its raised edge.
+        room.right -= 2 * edge;
         break;
     case ControlKind::OptionButton:
-        room.right -= GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) + 2 * edge;
+        room.right -= GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi) + edge;
         break;
     default:
-        return true;
+        return std::nullopt;
     }
+    if (text.empty() && texts.size() == 1)
+        return std::nullopt;
     HDC dc = GetDC(control);
     const HGDIOBJ before = SelectObject(dc, font.get());
-    bool whole = true;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    Fit fit{{0, 0}, {room.right - room.left, room.bottom - room.top}};
     for (const std::wstring &t : texts) {
-        RECT needed{0, 0, room.right - room.left, 0};
+        RECT needed{0, 0, fit.room.cx, 0};
         DrawTextW(dc, t.c_str(), static_cast<int>(t.size()), &needed, format);
-        whole = whole && needed.right - needed.left <= room.right - room.left &&
-                needed.bottom - needed.top <= room.bottom - room.top;
+        fit.needed.cx = std::max(fit.needed.cx, needed.right - needed.left);
+        // One line shows whole when its em does: the leading above the
+        // accents may be cut.
+        fit.needed.cy = std::max(fit.needed.cy, needed.bottom - needed.top -
+                                                    (format & DT_SINGLELINE ? metrics.tmInternalLeading : 0));
     }
     SelectObject(dc, before);
     ReleaseDC(control, dc);
-    return whole;
+    return fit;
 }
 
 struct Listing {
@@ -200,7 +218,14 @@ BOOL CALLBACK dumpControl(HWND control, LPARAM context)
     DWORD_PTR selected = static_cast<DWORD_PTR>(CB_ERR);
     if (row && row->kind == ControlKind::ClassList)
         SendMessageTimeoutW(control, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &selected);
-    RECT inWindow = screenRect(control);
+    std::wstring fitText = L"\tfits=-";
+    if (const std::optional<Fit> fit = row ? fitOf(control, *row, text) : std::nullopt)
+        fitText = std::wstring(L"\tfits=") + (fit->whole() ? L"1" : L"0") + L"\tneeds=" +
+                  std::to_wstring(fit->needed.cx) + L"x" + std::to_wstring(fit->needed.cy) + L"\troom=" +
+                  std::to_wstring(fit->room.cx) + L"x" + std::to_wstring(fit->room.cy);
+    RECT inWindow{};
+    GetWindowRect(control, &inWindow);
+    const RECT onScreen = inWindow;
     MapWindowPoints(nullptr, listing.window, reinterpret_cast<POINT *>(&inWindow), 2);
     std::wstring table;
     if (row) {
@@ -213,14 +238,17 @@ BOOL CALLBACK dumpControl(HWND control, LPARAM context)
             OffsetRect(&place, frameRect.left, frameRect.top);
         }
         table = L"\ttable=" + rectText(place);
+        // A label whose text starts clear of a picture reaching into its box:
+        // where the picture ends.
+        if (const session::Control *picture = session::findControl(*listing.table, row->clearOf.view()))
+            table += L"\tclear=" + std::to_wstring(win32::pixelRect(picture->place, dpi).right);
     }
     say(L"control\tname=" + nameOf(listing, control) + L"\tid=" + std::to_wstring(GetDlgCtrlID(control)) +
-        L"\tclass=" + className(control) + L"\tscreen=" + rectText(screenRect(control)) + L"\tinwindow=" +
+        L"\tclass=" + className(control) + L"\tscreen=" + rectText(onScreen) + L"\tinwindow=" +
         rectText(inWindow) + table + L"\tenabled=" + std::to_wstring(IsWindowEnabled(control) ? 1 : 0) + L"\tvisible=" +
         std::to_wstring(IsWindowVisible(control) ? 1 : 0) + L"\tfocused=" +
         std::to_wstring(control == listing.focus ? 1 : 0) + L"\tselected=" +
-        std::to_wstring(static_cast<int>(selected)) + L"\tfits=" +
-        (row ? std::wstring(fits(control, *row, text) ? L"1" : L"0") : L"-") + L"\ttext=" + escaped(text));
+        std::to_wstring(static_cast<int>(selected)) + fitText + L"\ttext=" + escaped(text));
     return TRUE;
 }
 
@@ -238,8 +266,18 @@ void dump(HWND window)
         focus = nameOf(listing, listing.focus);
     // Wine's X window for it: a test finds it on its own X server by this.
     const auto x = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
-    say(L"window\tclass=" + className(window) + L"\txid=" + std::to_wstring(x) + L"\tdpi=" + std::to_wstring(win32::dpiOf(window)) + L"\tclient=" +
-        rectText(screenRect(window)) + L"\tfocus=" + focus + L"\tcaption=" + escaped(textOf(window)));
+    // The title bar, where Wine draws it itself (a window the window manager
+    // frames has the manager's title bar instead): its close box is at its
+    // right end.
+    TITLEBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    GetTitleBarInfo(window, &bar);
+    wchar_t styles[64] = {};
+    swprintf(styles, 64, L"\tstyle=%08lx\texstyle=%08lx\towned=%d",
+             static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)),
+             static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_EXSTYLE)), GetWindow(window, GW_OWNER) ? 1 : 0);
+    say(L"window\tclass=" + className(window) + L"\txid=" + std::to_wstring(x) + styles + L"\tdpi=" + std::to_wstring(win32::dpiOf(window)) + L"\tclient=" +
+        rectText(screenRect(window)) + L"\ttitlebar=" + rectText(bar.rcTitleBar) + L"\tfocus=" + focus + L"\tcaption=" + escaped(textOf(window)));
     EnumChildWindows(window, dumpControl, reinterpret_cast<LPARAM>(&listing));
 }
 

@@ -38,6 +38,19 @@ CLASSES = {1: (0, "Fighter"), 2: (7, "Ninja"), 3: (0, "Fighter"), 4: (11, "Black
 # The windows' client areas in twips.
 CLIENTS = {"Form1": (3120, 2280), "Form2": (10560, 3600), "Form4": (2535, 2745), "frmAbout": (5730, 3555),
            "frmAbout1": (5730, 3555)}
+# What each window's kind asks of its styles: (set, clear, extended set,
+# extended clear, owned). Only the main window has minimise, and a task-bar
+# entry (unowned, no tool window); none can be resized or maximised.
+WS_POPUP, WS_CAPTION, WS_SYSMENU, WS_THICKFRAME = 0x80000000, 0x00C00000, 0x00080000, 0x00040000
+WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW = 0x00020000, 0x00010000, 0x80, 0x40000
+FIXED = WS_THICKFRAME | WS_MAXIMIZEBOX
+STYLES = {
+    "Form1": (WS_POPUP, WS_CAPTION | WS_SYSMENU | FIXED | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, None),
+    "Form2": (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FIXED, 0, WS_EX_TOOLWINDOW, False),
+    "Form4": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, True),
+    "frmAbout": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, 0, WS_EX_APPWINDOW, True),
+    "frmAbout1": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, 0, WS_EX_APPWINDOW, True),
+}
 # Message boxes: the static that holds a box's text, its OK button; the
 # changed-file question's buttons.
 BOX_TEXT, OK, CANCEL, WRITE_ANYWAY, RELOAD = "#65535", "#1", "#2", "#100", "#101"
@@ -163,20 +176,24 @@ class Player:
 
     def click(self, window, name):
         left, top, width, height = rect(window.control(name)["screen"])
-        self.xdotool("mousemove", "--sync", left + width // 2, top + height // 2, "click", 1)
+        self.xdotool("mousemove", left + width // 2, top + height // 2, "click", 1)
 
     def close_box(self, window):
-        """Clicks the close box the window manager draws on the window's frame."""
+        """Clicks the window's close box: the one the window manager draws on
+        its frame, or where it has none, the one Wine draws at the right end
+        of its own title bar."""
         extents = subprocess.run(["xprop", "-id", window["xid"], "_NET_FRAME_EXTENTS"], stdout=subprocess.PIPE,
                                  text=True, timeout=WAIT).stdout
         found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", extents)
-        if not found:
-            raise Failure(f"the window \"{window['caption']}\" has no frame to click: {extents.strip()}")
-        _left, _right, top, _bottom = (int(v) for v in found.groups())
-        x, y, width, _height = rect(window["client"])
-        # The close box is the title bar's right-most button, about as wide
-        # as the bar is high.
-        self.xdotool("mousemove", "--sync", x + width - top // 2, y - top // 2, "click", 1)
+        frame_top = int(found.group(3)) if found else 0
+        if frame_top:
+            # The manager's close box is its title bar's right-most button,
+            # about as wide as the bar is high.
+            x, y, width, _height = rect(window["client"])
+            self.xdotool("mousemove", x + width - frame_top // 2, y - frame_top // 2, "click", 1)
+        else:
+            x, y, width, height = rect(window["titlebar"])
+            self.xdotool("mousemove", x + width - height // 2, y + height // 2, "click", 1)
 
     def shot(self, name):
         subprocess.run(["import", "-window", "root", os.path.join(self.shots, f"win32-{self.run}-{name}.png")],
@@ -198,6 +215,8 @@ class Player:
                     return windows[0]
             time.sleep(0.1)
         seen = "\n".join(w.listing() for w in (windows or self.dump()))
+        if self.editor_run.poll() is not None:
+            seen = f"nothing: it has ended, with exit code {self.editor_run.returncode:#x}"
         raise Failure(f"{what}: the window \"{caption}\" did not become as expected within {timeout}s:\n  " +
                       "\n  ".join(problems) + f"\nwhat the editor shows:\n{seen}")
 
@@ -222,15 +241,25 @@ class Player:
         dpi = int(window["dpi"])
         if dpi != self.dpi:
             problems.append(f"the window is at {dpi} DPI, not {self.dpi}")
+        style, exstyle = int(window["style"], 16), int(window["exstyle"], 16)
+        want_set, want_clear, want_ex_set, want_ex_clear, owned = STYLES[window["class"]]
+        if style & want_set != want_set or style & want_clear or exstyle & want_ex_set != want_ex_set or \
+                exstyle & want_ex_clear or (owned is not None and window["owned"] != str(int(owned))):
+            problems.append(f"styles {style:08x} {exstyle:08x}, owned {window['owned']}: not those of its kind")
         size = rect(window["client"])[2:]
         wanted = [twips_to_pixels(t, self.dpi) for t in client]
         if size != wanted:
             problems.append(f"client area {size[0]} x {size[1]}, not {wanted[0]} x {wanted[1]}")
         for c in window.order:
-            if "table" in c and any(abs(a - b) > 1 for a, b in zip(rect(c["inwindow"]), rect(c["table"]))):
+            place, table = rect(c.get("inwindow", "0,0,0,0")), rect(c.get("table", "0,0,0,0"))
+            if "clear" in c and table[0] - 1 <= place[0] <= int(c["clear"]) + 1:
+                # Its text starts clear of the picture, which the box may too.
+                place, table = [place[0] + place[2], *place[1:]], [table[0] + table[2], *table[1:]]
+                place[2] = table[2]
+            if "table" in c and any(abs(a - b) > 1 for a, b in zip(place, table)):
                 problems.append(f"{c['name']} at {c['inwindow']}, not at {c['table']}")
             if c["fits"] == "0":
-                problems.append(f"{c['name']}: {c['text']!r} does not fit its box")
+                problems.append(f"{c['name']}: {c['text']!r} needs {c['needs']}, has {c['room']}")
         return problems
 
     # -- Checks ------------------------------------------------------------------
@@ -336,7 +365,9 @@ class Player:
         self.editor_run = subprocess.Popen([self.wine, self.inspect, "run", windows_path(self.editor)], env=env,
                                            stdout=out, stderr=subprocess.DEVNULL)
         self.children.append(self.editor_run)
-        end = time.monotonic() + WAIT
+        # A cold start (a new prefix, a busy machine) takes Wine far longer
+        # than any later window.
+        end = time.monotonic() + 4 * WAIT
         first = []
         while time.monotonic() < end and not first:
             with open(out_path, encoding="utf-8", errors="replace") as f:
@@ -349,7 +380,7 @@ class Player:
                 raise Failure(f"the editor ended at once, with exit code {self.editor_run.returncode}: {lines}")
             time.sleep(0.05)
         if not first:
-            raise Failure("the editor showed no window")
+            raise Failure(f"the editor showed no window within {4 * WAIT}s")
         splash = first[0]
         self.shot("splash")
         problems = self.layout_problems(splash)

@@ -5,36 +5,37 @@
 #
 #   player_test.sh english|german|dpi144
 #
-# english and german share the build's Wine prefix and its warm server (the
-# wine fixture). dpi144 needs LogPixels 144 in a prefix's registry, which
-# every program of that prefix would see: it runs in a prefix of its own
-# (made on first use, in a few seconds) with a server of its own, started
-# here and stopped when the test ends, however it ends.
+# english runs in the build's Wine prefix, on its warm server (the wine
+# fixture), beside the core's tests. Two sessions must not share a server:
+# Wine gives the keyboard to one window of a server's desktop at a time, so
+# the keys of one session's X server reach the other's editor. german and
+# dpi144 each run in a prefix of their own (made on first use, in a few
+# seconds), with a server of their own, started here and stopped when the
+# test ends, however it ends; dpi144's has LogPixels 144 in its registry,
+# which every program of a prefix sees.
 run=${1:?usage: $0 english|german|dpi144}
 EDITOR_BIN=${EDITOR_EXE:?set EDITOR_EXE to the editor}
-source "$(dirname "$0")/../e2e/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
+source "$HERE/../e2e/lib.sh"
 export WORK SHOTS WINE=${WINE:-wine}
 
+# player.py takes the screenshot of a failure while the editor is still up.
 fail() {
   echo "FAIL ($run): $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$SHOTS/win32-$run-failure.png" 2>/dev/null || true
   exit 1
 }
 
-if [ "$run" = dpi144 ]; then
+if [ "$run" != english ]; then
   : "${WINESERVER:?set WINESERVER to wineserver}"
-  stop_server() { "$WINESERVER" -k >/dev/null 2>&1 || true; timeout 30 "$WINESERVER" -w || true; }
-  trap 'stop_server; cleanup' EXIT
-  mkdir -p "$WINEPREFIX"
-  "$WINESERVER" -p </dev/null >/dev/null 2>&1
-  "$WINE" cmd /c exit </dev/null >/dev/null 2>&1 || fail "no Wine prefix in $WINEPREFIX"
-  if ! grep -q '^"LogPixels"=dword:00000090' "$WINEPREFIX/user.reg"; then
+  server() { timeout 120 bash "$HERE/../wine/wine_server.sh" "$1" "$WINE" "$WINESERVER"; }
+  trap 'server stop; cleanup' EXIT
+  server start || fail "no Wine server for $WINEPREFIX"
+  if [ "$run" = dpi144 ] && ! grep -qs '^"LogPixels"=dword:00000090' "$WINEPREFIX/user.reg"; then
     "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1 ||
       fail "could not set LogPixels"
     # Wine's own programs read it when they start: start them all afresh.
-    stop_server
-    "$WINESERVER" -p </dev/null >/dev/null 2>&1
+    server stop
+    server start || fail "no Wine server for $WINEPREFIX"
   fi
 fi
 

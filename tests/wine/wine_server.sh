@@ -22,6 +22,13 @@ start)
   mkdir -p "$WINEPREFIX" "$TMPDIR"
   "$wineserver" -p60 </dev/null >/dev/null 2>&1
   "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+  # A new prefix links the user's folders (Desktop, Documents and the rest)
+  # to HOME, which is this script's private home, removed when it ends: the
+  # links would lead nowhere, and the open-file dialog cannot show a folder
+  # whose desktop is gone. They become folders of the prefix's own.
+  find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -type l | while read -r link; do
+    rm "$link" && mkdir "$link"
+  done
   ;;
 stop)
   "$wineserver" -k </dev/null >/dev/null 2>&1 || true
