@@ -28,6 +28,8 @@ RUNS = {
     "german": ("de", 96, "de_DE.UTF-8", "Öffnen"),
     "dpi144": ("en", 144, None, "Open"),
 }
+# The main window's client area, 10560 x 3600 twips, in pixels at each DPI.
+MAIN_CLIENT = {96: [704, 240], 144: [1056, 360]}
 MAX_GOLD = 983039
 MAX_STEPS = 9961471
 STATS = [("HPTXT", "HP"), ("StrTXT", "Strength"), ("AgilTXT", "Agility"), ("IntTXT", "Intelligence"),
@@ -35,26 +37,22 @@ STATS = [("HPTXT", "HP"), ("StrTXT", "Strength"), ("AgilTXT", "Agility"), ("IntT
 # The class list entries the fixture's party shows: code 7 has no entry, so
 # character 3's list keeps the entry it had, the first.
 CLASSES = {1: (0, "Fighter"), 2: (7, "Ninja"), 3: (0, "Fighter"), 4: (11, "Black Wizard")}
-# The windows' client areas in twips.
-CLIENTS = {"Form1": (3120, 2280), "Form2": (10560, 3600), "Form4": (2535, 2745), "frmAbout": (5730, 3555),
-           "frmAbout1": (5730, 3555)}
-# What each window's kind asks of its styles: (set, clear, extended set,
-# extended clear, owned). Only the main window has minimise, and a task-bar
-# entry (unowned, no tool window); none can be resized or maximised.
+# What each kind of window asks of its styles: those it must have, those it
+# must not, the same of its extended styles, and whether it has an owner.
+# None can be resized or maximised; only the main window has minimise and a
+# task-bar entry (no owner, no tool window).
 WS_POPUP, WS_CAPTION, WS_SYSMENU, WS_THICKFRAME = 0x80000000, 0x00C00000, 0x00080000, 0x00040000
 WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW = 0x00020000, 0x00010000, 0x80, 0x40000
 FIXED = WS_THICKFRAME | WS_MAXIMIZEBOX
 STYLES = {
-    "Form1": (WS_POPUP, WS_CAPTION | WS_SYSMENU | FIXED | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, None),
-    "Form2": (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FIXED, 0, WS_EX_TOOLWINDOW, False),
-    "Form4": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, True),
-    "frmAbout": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, 0, WS_EX_APPWINDOW, True),
-    "frmAbout1": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, 0, WS_EX_APPWINDOW, True),
+    "Splash": (WS_POPUP, WS_CAPTION | WS_SYSMENU | FIXED | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, None),
+    "MainWindow": (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FIXED, 0, WS_EX_TOOLWINDOW, False),
+    "ToolWindow": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, WS_EX_TOOLWINDOW, WS_EX_APPWINDOW, True),
+    "FixedDialog": (WS_CAPTION | WS_SYSMENU, FIXED | WS_MINIMIZEBOX, 0, WS_EX_APPWINDOW, True),
 }
-# Message boxes: the static that holds a box's text, its OK button; the
-# changed-file question's buttons.
-BOX_TEXT, OK, CANCEL, WRITE_ANYWAY, RELOAD = "#65535", "#1", "#2", "#100", "#101"
-# The open-file dialog's file-type list and file name.
+# The static that holds a message box's text; the changed-file question's
+# buttons; the open-file dialog's list of file types.
+BOX_TEXT, CANCEL, WRITE_ANYWAY, RELOAD = "#65535", "#2", "#100", "#101"
 FILE_TYPES = "#1136"
 
 WAIT = 15  # seconds any one thing may take to show
@@ -62,11 +60,6 @@ WAIT = 15  # seconds any one thing may take to show
 
 class Failure(Exception):
     pass
-
-
-def twips_to_pixels(twips, dpi):
-    scaled = twips * dpi
-    return (scaled + 720) // 1440 if scaled >= 0 else -((-scaled + 720) // 1440)
 
 
 def windows_path(path):
@@ -231,32 +224,29 @@ class Player:
         self.seen_texts.update(c["text"] for c in window.order)
 
     def layout_problems(self, window):
-        """A window of the editor's own: its client area the table's at its
-        DPI, every control where the table puts it (a pixel's rounding
-        either way), every text whole in its box."""
-        client = CLIENTS.get(window["class"])
-        if not client:
+        """A window of the editor's own: the styles of its kind, its client
+        area the table's at the run's DPI, every control where the table
+        puts it (a pixel's rounding either way), every text whole in its box."""
+        if window["kind"] == "-":
             return []
         problems = []
-        dpi = int(window["dpi"])
-        if dpi != self.dpi:
-            problems.append(f"the window is at {dpi} DPI, not {self.dpi}")
+        if window["dpi"] != str(self.dpi):
+            problems.append(f"the window is at {window['dpi']} DPI, not {self.dpi}")
         style, exstyle = int(window["style"], 16), int(window["exstyle"], 16)
-        want_set, want_clear, want_ex_set, want_ex_clear, owned = STYLES[window["class"]]
-        if style & want_set != want_set or style & want_clear or exstyle & want_ex_set != want_ex_set or \
-                exstyle & want_ex_clear or (owned is not None and window["owned"] != str(int(owned))):
-            problems.append(f"styles {style:08x} {exstyle:08x}, owned {window['owned']}: not those of its kind")
-        size = rect(window["client"])[2:]
-        wanted = [twips_to_pixels(t, self.dpi) for t in client]
-        if size != wanted:
-            problems.append(f"client area {size[0]} x {size[1]}, not {wanted[0]} x {wanted[1]}")
+        want, want_not, want_ex, want_not_ex, owned = STYLES[window["kind"]]
+        if style & want != want or style & want_not or exstyle & want_ex != want_ex or exstyle & want_not_ex or \
+                (owned is not None and window["owned"] != str(int(owned))):
+            problems.append(f"styles {style:08x} {exstyle:08x}, owned {window['owned']}: not a {window['kind']}'s")
+        if rect(window["client"])[2:] != rect(window["table"]):
+            problems.append(f"client area {window['client']}, not {window['table']} wide and high")
         for c in window.order:
-            place, table = rect(c.get("inwindow", "0,0,0,0")), rect(c.get("table", "0,0,0,0"))
+            place, table = rect(c["inwindow"]), rect(c.get("table", c["inwindow"]))
             if "clear" in c and table[0] - 1 <= place[0] <= int(c["clear"]) + 1:
-                # Its text starts clear of the picture, which the box may too.
+                # Its text starts clear of the picture, and so may its box:
+                # its right edge is the table's.
                 place, table = [place[0] + place[2], *place[1:]], [table[0] + table[2], *table[1:]]
                 place[2] = table[2]
-            if "table" in c and any(abs(a - b) > 1 for a, b in zip(place, table)):
+            if any(abs(a - b) > 1 for a, b in zip(place, table)):
                 problems.append(f"{c['name']} at {c['inwindow']}, not at {c['table']}")
             if c["fits"] == "0":
                 problems.append(f"{c['name']}: {c['text']!r} needs {c['needs']}, has {c['room']}")
@@ -384,7 +374,7 @@ class Player:
         splash = first[0]
         self.shot("splash")
         problems = self.layout_problems(splash)
-        if splash["class"] != "Form1" or splash["caption"] != "":
+        if splash["kind"] != "Splash" or splash["caption"] != "":
             problems.append(f"the first window is {splash['class']} \"{splash['caption']}\", not the splash")
         screen = subprocess.run(["xdpyinfo"], stdout=subprocess.PIPE, text=True, timeout=WAIT).stdout
         width, height = (int(v) for v in re.search(r"dimensions:\s+(\d+)x(\d+)", screen).groups())
@@ -436,8 +426,11 @@ class Player:
             self.states("C1HPTXT", enabled=0), self.states("C4Class", enabled=0), self.states("Save", enabled=0),
             self.states("MaxGPCMD", enabled=0), self.states("OpenCMD", enabled=1),
             self.texts({"Label10": words.credit()})), "the main window before a file is open")
-        if any(w["class"] == "Form1" for w in self.dump()):
+        if any(w["kind"] == "Splash" for w in self.dump()):
             raise Failure("the splash is still up beside the main window")
+        if rect(main["client"])[2:] != MAIN_CLIENT[self.dpi]:
+            raise Failure(f"the main window's client area is {main['client']}, not {MAIN_CLIENT[self.dpi]} at "
+                          f"{self.dpi} DPI")
         self.shot("main-empty")
 
         self.say("open through the dialog; the four panels")
