@@ -236,6 +236,8 @@ void TableWindow::dispatch(MSG &message)
     if (TableWindow *window = fromHandle(root)) {
         if (window->m_accelerators && TranslateAcceleratorW(root, window->m_accelerators, &message))
             return;
+        if (message.message == WM_SYSCHAR && window->pressAccessLetter(static_cast<wchar_t>(message.wParam)))
+            return;
         if (IsDialogMessageW(root, &message))
             return;
     }
@@ -294,6 +296,35 @@ void TableWindow::restoreFocus()
         focusControl(first);
     else
         SetFocus(m_hwnd);
+}
+
+bool TableWindow::pressAccessLetter(wchar_t letter)
+{
+    const auto upper = [](char32_t c) {
+        // One key, whatever the case; CharUpperW takes a character in place of a string.
+        return c > 0xFFFF ? c : static_cast<char32_t>(reinterpret_cast<UINT_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<UINT_PTR>(c)))));
+    };
+    const char32_t wanted = upper(letter);
+    std::vector<HWND> claiming;
+    for (HWND child = GetWindow(m_hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+        if (!IsWindowVisible(child) || !IsWindowEnabled(child) || (style & BS_TYPEMASK) == BS_GROUPBOX ||
+            !(SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON))
+            continue;
+        const char32_t own = session::accessLetter(narrow(windowText(child)));
+        if (own != 0 && upper(own) == wanted)
+            claiming.push_back(child);
+    }
+    if (claiming.empty())
+        return false;
+    if (claiming.size() == 1) {
+        SendMessageW(claiming.front(), BM_CLICK, 0, 0);
+        return true;
+    }
+    // In the order Tab takes them, from the one after the focus.
+    const auto focused = std::find(claiming.begin(), claiming.end(), GetFocus());
+    SetFocus(focused == claiming.end() || focused + 1 == claiming.end() ? claiming.front() : *(focused + 1));
+    return true;
 }
 
 void TableWindow::onCommand(session::Command, int) {}

@@ -76,6 +76,11 @@ protected:
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Alt and `letter`: presses the one enabled button whose caption has
+    // that access letter; where several share it, moves the focus to the next
+    // of them and presses none. False where no button has it (a menu's letter,
+    // say), which is then the system's.
+    bool pressAccessLetter(wchar_t letter);
     static TableWindow *fromHandle(HWND window);
 
     DWORD style() const;

@@ -254,12 +254,18 @@ void WindowControls::place(const Made &made, int dpi) const
     const int itemHeight = static_cast<int>(SendMessageW(made.control, CB_GETITEMHEIGHT, 0, 0));
     const int listHeight = itemHeight * static_cast<int>(savestate::kClasses.size()) + 2 * GetSystemMetricsForDpi(SM_CYEDGE, static_cast<UINT>(dpi));
     MoveWindow(made.control, box.left, box.top, width, height + listHeight, TRUE);
-    RECT closed{};
-    GetWindowRect(made.control, &closed);
-    const int selectionHeight = static_cast<int>(SendMessageW(made.control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    const int frame = (closed.bottom - closed.top) - selectionHeight;
-    if (height - frame > 0 && closed.bottom - closed.top != height) {
-        SendMessageW(made.control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - frame);
+    // Systems differ in what they add to the selection's height (Wine adds
+    // more when it is set than it tells when asked): set it, look, and set
+    // it again by what is still missing.
+    int selection = static_cast<int>(SendMessageW(made.control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT closed{};
+        GetWindowRect(made.control, &closed);
+        const int missing = height - (closed.bottom - closed.top);
+        if (missing == 0 || selection + missing <= 0)
+            break;
+        selection += missing;
+        SendMessageW(made.control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), selection);
         MoveWindow(made.control, box.left, box.top, width, height + listHeight, TRUE);
     }
 }
