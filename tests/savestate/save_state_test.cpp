@@ -161,7 +161,7 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         OpenedFile file;
-        ASSERT_TRUE(file.state().writeU8(Position{3000}, 1));  // our own write is not a change
+        ASSERT_TRUE(file.state().writeU8(positionAt(hand::kLevel.of(1)), 1));  // our own write is not a change
         EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
         row.meanwhile(file);
         EXPECT_EQ(*file.state().changeOnDisk(), row.seen);
@@ -213,9 +213,7 @@ TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
         auto faults = std::make_shared<Faults>();
         faults->hideStamp = row.hideStamp;
         OpenedFile file(ramp(), faultyOpener(faults));
-        Party party;
-        for (int n = 1; n <= kCharacterCount; ++n)
-            party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
+        Party party = *loadParty(file.state());
         party[0].text(StatField::Hp) = "999";
 
         struct stat was {};
@@ -334,9 +332,7 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         SCOPED_TRACE(row.what);
         auto faults = std::make_shared<Faults>();
         OpenedFile file(ramp(), faultyOpener(faults));
-        Party party;
-        for (int n = 1; n <= kCharacterCount; ++n)
-            party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
+        const Party party = *loadParty(file.state());
         const std::string path = file.path();
         (row.when == When::AfterTheFlush ? faults->afterFirstFlush : faults->beforeFirstWrite) = [&] { row.act(path); };
         const Status saved = row.command == Command::SaveParty ? saveParty(file.state(), party) : maxGold(file.state());
