@@ -238,8 +238,8 @@ TEST_F(CharacterFile, SaveLeavesGoldStepsExperienceAndSpellsAlone)
     const Bytes afterMaximums = readFile(path);
     ASSERT_TRUE(saveParty(state, loaded()));
     const Bytes afterSave = readFile(path);
-    EXPECT_EQ(Bytes(afterSave.begin() + hand::kGold, afterSave.begin() + hand::kStepCounter + 3),
-              (Bytes{255, 255, 14, rampByte(hand::kGold + 3), 255, 255, 151}));
+    EXPECT_EQ(Bytes(afterSave.begin() + hand::kGold, afterSave.begin() + hand::kStepCounter + hand::kPartyFieldWidth),
+              (Bytes{255, 255, 14, rampByte(hand::kGold + hand::kPartyFieldWidth), 255, 255, 151}));
     // Every byte but the second HP copies is as the maximums left it:
     // experience, spell charges and the bytes between the fields included.
     Bytes expected = afterMaximums;
