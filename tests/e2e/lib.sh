@@ -1,5 +1,7 @@
-# Shared by the end-to-end tests: a private X server, the real editor, and
-# ways to wait for its windows. Source it; every test ends by `finish`.
+# Shared by the end-to-end tests: a private X server, the real editor, ways
+# to wait for its windows and its end, clicks on its controls by name, and the
+# checks of the file's bytes (expected_file.py). Source it; every test ends
+# by `finish`.
 set -euo pipefail
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -26,6 +28,18 @@ fail() {
   [ -n "${DISPLAY:-}" ] && import -window root "$SHOTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
   exit 1
 }
+
+# The windows' client sizes and the main window's control rectangles, in
+# pixels, from the hand-worked table the window tests use too
+# (tests/support/hand_geometry.h): CLIENT_SIZE[Form2] is "704 240",
+# CONTROL_RECT[Form2.MaxGPCMD] is "474 216 75 17".
+declare -A CLIENT_SIZE CONTROL_RECT
+geometry=$(python3 "$E2E_ROOT/hand_geometry.py") || fail "cannot read the hand-worked geometry"
+eval "$geometry"
+
+# The width, and the height, of the client area of the window named $1.
+client_width() { local width height; read -r width height <<<"${CLIENT_SIZE[$1]}"; echo "$width"; }
+client_height() { local width height; read -r width height <<<"${CLIENT_SIZE[$1]}"; echo "$height"; }
 
 # Starts a private Xvfb and waits until it answers. Xvfb picks a free display
 # number itself (-displayfd) and claims it atomically, so tests started side
@@ -93,6 +107,17 @@ start_editor() {
   pids+=("$EDITOR_PID")
 }
 
+# Waits up to five seconds for the editor (EDITOR_PID) to end; fails with the
+# message $1 if it is still running then.
+wait_editor_exit() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$EDITOR_PID" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  fail "$1"
+}
+
 # Waits for a visible window whose title is exactly $1; prints its id.
 wait_window() {
   local title=$1 timeout=${2:-10} id i
@@ -126,18 +151,22 @@ focus() {
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.1; }
 
 # Takes window $1 as the main window that click_control aims at: the menu bar
-# sits above its 704 x 240 client area.
+# sits above its client area.
 use_main_window() {
   MAIN=$1
-  CLIENT_TOP=$(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - 240))
+  CLIENT_TOP=$(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - $(client_height Form2)))
 }
 
-# Clicks the middle of the main window's control whose client rectangle is
-# x y w h.
-click_control() { click_at "$MAIN" $(($1 + $3 / 2)) $((CLIENT_TOP + $2 + $4 / 2)); }
+# Clicks the middle of the main window's control named $1 ("MaxGPCMD").
+click_control() {
+  local rect=${CONTROL_RECT[Form2.$1]:-} left top width height
+  [ -n "$rect" ] || fail "tests/support/hand_geometry.h has no control $1 of the main window"
+  read -r left top width height <<<"$rect"
+  click_at "$MAIN" $((left + width / 2)) $((CLIENT_TOP + top + height / 2))
+}
 
-# Replaces the text of the main window's field at x y w h with $5.
-replace_field() { click_control "$1" "$2" "$3" "$4"; key ctrl+a; type_text "$5"; }
+# Replaces the text of the main window's field named $1 with $2.
+replace_field() { click_control "$1"; key ctrl+a; type_text "$2"; }
 
 # The text of the message box the editor (process $1) shows, as a screen
 # reader reads it. Needs the accessibility bus (start_accessibility).
@@ -214,19 +243,27 @@ PY
 # Writes a 64 KiB save state: a byte ramp with a party a player could have.
 make_fixture() { python3 "$E2E_ROOT/make_fixture.py" "$1"; }
 
+# The 0-based offset of a field of the hand-worked layout, for a write of
+# another program: offset_of GOLD, offset_of HP 1.
+offset_of() { python3 "$E2E_ROOT/hand_layout.py" "$@"; }
+
+# Runs the python code on standard input with Expected (expected_file.py)
+# and sys at hand and the arguments after $1 in sys.argv[1:]; fails with the
+# message $1 when the code ends the run with a difference.
+check_bytes() {
+  local message=$1
+  shift
+  PYTHONPATH=$E2E_ROOT python3 -c "import sys
+from expected_file import Expected
+$(cat)" "$@" || fail "$message"
+}
+
 # Checks the file a screen reader's save leaves ($2 against its copy from
 # before, $1): level 20 at character 2's level byte, the HP copies every save
 # makes, and nothing else.
 check_level_save() {
-  PYTHONPATH=$E2E_ROOT python3 - "$1" "$2" <<'PY' || fail "the file is not what the save must write"
-import sys
-from hand_layout import field
-before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
-expected = bytearray(before)
-expected[field("Level", 2)] = 20
-for n in range(1, 5):
-    expected[field("HP (second copy)", n):field("HP (second copy)", n, 2)] = before[field("HP", n):field("HP", n, 2)]
-sys.exit(0 if after == expected else "the bytes differ")
+  check_bytes "the file is not what the save must write" "$1" "$2" <<'PY'
+Expected(sys.argv[1]).saved().level(2, 20).check(sys.argv[2])
 PY
 }
 
