@@ -29,14 +29,27 @@ editor=$(pgrep -n -P "$EDITOR_PID") || fail "no editor under strace"
 use_main_window "$main"
 
 # Writes $2 (hex) at the 0-based offset $1 of the fixture, in place, as
-# another program would.
+# another program would; quickly, as it has to land while the editor's write
+# is held.
 write_in_place() {
-  python3 - "$fixture" "$1" "$2" <<'PY'
-import sys
-with open(sys.argv[1], "r+b") as f:
-    f.seek(int(sys.argv[2], 0))
-    f.write(bytes.fromhex(sys.argv[3]))
-PY
+  # shellcheck disable=SC2059 # the format is the bytes, as \xHH escapes
+  printf "$(sed 's/../\\x&/g' <<<"$2")" | dd of="$fixture" bs=64 seek="$1" oflag=seek_bytes conv=notrunc status=none
+}
+
+# Waits until the editor's main thread is held by strace at the start of its
+# write. The shell reads the editor's system call itself (a builtin read): as
+# the editor's ancestor it may, where a forked reader may not.
+pwrite64=$(echo SYS_pwrite64 | cpp -P -include sys/syscall.h - | tail -n 1)
+[ -n "$pwrite64" ] || fail "cannot find the number of the pwrite64 system call"
+wait_for_held_write() {
+  local i call
+  for i in $(seq 1 200); do
+    call=
+    read -r call _ <"/proc/$editor/syscall" 2>/dev/null || true
+    [ "$call" = "$pwrite64" ] && return 0
+    sleep 0.05
+  done
+  fail "the editor did not start its write within 10 s"
 }
 
 # Starts the command ($@), lets another program write $2 at $1 while the
@@ -45,7 +58,7 @@ command_with_a_write_beside() {
   local offset=$1 bytes=$2 box text
   shift 2
   "$@"
-  sleep 0.5
+  wait_for_held_write
   write_in_place "$offset" "$bytes"
   box=$(wait_window "VLM WSC Save State Editor" 15)
   text=$(box_text "$editor")
