@@ -249,7 +249,7 @@ TEST_F(CharacterFile, SaveLeavesGoldStepsExperienceAndSpellsAlone)
 
 TEST_F(CharacterFile, AShortFileLoadsAsZerosAndIsNotWritten)
 {
-    const Bytes shortImage = ramp(3000);  // ends inside character 1's record
+    const Bytes shortImage = ramp(hand::kHp.of(1));  // ends inside character 1's record, before its HP
     openWith(shortImage);
     const auto fourth = loadCharacter(state, 4);
     ASSERT_TRUE(fourth.ok());

@@ -296,10 +296,10 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         Lengths length;  // of a file cut short: now, and before
     } rows[] = {
         // The save's own write reaches past the cut and grows the file back
-        // to the end of the block.
+        // to the last byte it writes, character 4's luck.
         {"cut short", Command::SaveParty, When::BeforeTheWrite,
          [](const std::string &path) { std::filesystem::resize_file(path, 1000); }, Cause::CutShortWhileSaving,
-         OtherBytes::None, {3246, 65536}},
+         OtherBytes::None, {hand::kLuck.of(4) + 1, kRampSize}},
         {"another file moved onto its name", Command::SaveParty, When::BeforeTheWrite,
          [](const std::string &path) {
              writeFile(path + ".new", ramp(100));
