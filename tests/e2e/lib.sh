@@ -129,20 +129,50 @@ wait_window() {
   fail "no window \"$title\" within ${timeout}s"
 }
 
-# Waits until no visible window has the title $1.
+# Waits until no visible window has the title $1, and then until no window of
+# that title is left at all. The editor destroys each modal window once its
+# event loop has ended; until then it may still be working inside that loop,
+# where the main window's activation is lost if a popup comes up there (see
+# focus). A window only hidden is waited for a moment, never failed on.
 wait_gone() {
   local title=$1 i
   for i in $(seq 1 200); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || break
     sleep 0.05
   done
-  fail "window \"$title\" did not close"
+  xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 && fail "window \"$title\" did not close"
+  for i in $(seq 1 100); do
+    xdotool search --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
 }
 
-# Gives the keyboard focus to window $1 (no window manager runs). The wait
-# for the focus is bounded: a window that never takes it shows up as a failed
-# check later on, not as a test that hangs.
+# Whether the editor shows a popup: a menu or a list of completions, a window
+# of its own that bypasses the window manager and is no tooltip.
+popup_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --class velmora-save-editor 2>/dev/null || true); do
+    xwininfo -id "$id" -all 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP || return 0
+  done
+  return 1
+}
+
+# Gives the keyboard focus to window $1 (no window manager runs), once the
+# editor shows no popup. Qt ignores a window's activation while one of its
+# popups is up, and no second one comes when the X focus is already there:
+# the window would then take no access key and no shortcut for the rest of
+# the test. The open-file dialog's list of completions, filled by a file
+# system model in the background, can come up after the dialog was hidden and
+# stay until the dialog is destroyed. The waits are bounded: a window that
+# never takes the focus shows up as a failed check later on, not as a test
+# that hangs.
 focus() {
+  local i
+  for i in $(seq 1 100); do
+    popup_shown || break
+    sleep 0.05
+  done
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
   sleep 0.1
 }
