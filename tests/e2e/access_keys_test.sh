@@ -52,7 +52,7 @@ focus "$main"
 key alt+o
 dialog=$(wait_window "Open")
 focus "$dialog"
-type_text "$fixture"
+paste_text "$fixture"
 key Return
 wait_gone "Open"
 focus "$main"

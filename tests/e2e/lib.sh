@@ -205,6 +205,25 @@ box_text() { timeout 30 /usr/bin/python3 "$E2E_ROOT/atspi_box.py" "$1" || true; 
 # Types text with the focus where it is.
 type_text() { xdotool type --delay 30 -- "$1"; }
 
+# Puts text $1 into the focused field in one go, as a player pasting it does:
+# it goes on the clipboard (an xclip of the test's own holds it) and Ctrl+V
+# pastes it. A path typed a character at a time passes through each of its
+# folders, and the open-file dialog selects in its list each folder the text
+# names; it unselects it again only while its name field has the focus, which
+# the dialog's list of completions, coming and going as the folders load, takes
+# for a moment now and then. Open then takes the selected folder over the
+# typed path: the dialog goes into that folder and stays open.
+paste_text() {
+  local i
+  printf %s "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  pids+=($!)
+  for i in $(seq 1 100); do
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ] && break
+    sleep 0.05
+  done
+  key ctrl+v
+}
+
 key() { xdotool key "$@"; sleep 0.1; }
 
 # A screenshot for people to look at, never a check: a window that closed
@@ -214,7 +233,7 @@ shot() {
     echo "note: no screenshot $1: the window had closed" >&2
 }
 
-# Opens file $2 as a player does: Ctrl+O in main window $1, the path typed
+# Opens file $2 as a player does: Ctrl+O in main window $1, the path pasted
 # into the open-file dialog, Enter.
 open_with_dialog() {
   local dialog
@@ -222,7 +241,7 @@ open_with_dialog() {
   key ctrl+o
   dialog=$(wait_window "Open")
   focus "$dialog"
-  type_text "$2"
+  paste_text "$2"
   key Return
   wait_gone "Open"
   focus "$1"
