@@ -11,6 +11,8 @@
 // numbers.
 
 // Std
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -159,21 +161,22 @@ inline constexpr int kInfoRuleTop = 187;
 // Window `window`'s client size; throws for a window the table lacks.
 inline ClientSize clientSize(std::string_view window)
 {
-    for (const ClientSize &size : kClientSizes) {
-        if (window == size.window)
-            return size;
-    }
-    throw std::out_of_range("no hand-worked client size for " + std::string(window));
+    const auto *found = std::find_if(std::begin(kClientSizes), std::end(kClientSizes),
+                                     [window](const ClientSize &size) { return window == size.window; });
+    if (found == std::end(kClientSizes))
+        throw std::out_of_range("no hand-worked client size for " + std::string(window));
+    return *found;
 }
 
 // Control `control` of window `window`; throws for one the table lacks.
 inline ControlRect controlRect(std::string_view window, std::string_view control)
 {
-    for (const ControlRect &rect : kControls) {
-        if (window == rect.window && control == rect.control)
-            return rect;
-    }
-    throw std::out_of_range("no hand-worked rectangle for " + std::string(window) + " " + std::string(control));
+    const auto *found = std::find_if(std::begin(kControls), std::end(kControls), [window, control](const ControlRect &rect) {
+        return window == rect.window && control == rect.control;
+    });
+    if (found == std::end(kControls))
+        throw std::out_of_range("no hand-worked rectangle for " + std::string(window) + " " + std::string(control));
+    return *found;
 }
 
 } // namespace testing_support::hand
