@@ -113,8 +113,8 @@ void Session::run(Command command, int character)
 
 void Session::open()
 {
-    if (const std::optional<std::string> path = m_view.askForPath())
-        openPath(*path);
+    if (const std::optional<std::string> chosen = m_view.askForPath())
+        openPath(*chosen);
     // Cancelled: nothing changes.
 }
 
