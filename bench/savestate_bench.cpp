@@ -16,14 +16,6 @@ using namespace savestate;
 
 namespace {
 
-Party loadParty(const SaveState &state)
-{
-    Party party;
-    for (int n = 1; n <= kCharacterCount; ++n)
-        party[static_cast<std::size_t>(n - 1)] = *loadCharacter(state, n);
-    return party;
-}
-
 void OpenAndLoadParty(benchmark::State &run)
 {
     const std::string path = makePartyFile("vlm-bench-load.wss");
@@ -62,7 +54,7 @@ void SaveParty(benchmark::State &run, bool flush)
     });
     if (!state.open(path))
         run.SkipWithError("open failed");
-    Party party = loadParty(state);
+    Party party = *loadParty(state);
     party[1].text(StatField::Level) = "20";
     // The timing loop reads its variable never, by design.
     for (auto _ : run) {  // NOLINT(clang-analyzer-deadcode.DeadStores)

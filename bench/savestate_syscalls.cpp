@@ -23,12 +23,12 @@ int main(int argc, char **argv)
     SaveState state;
     if (!state.open(path))
         return 1;
-    Party party;
-    for (int n = 1; n <= kCharacterCount; ++n)
-        party[static_cast<std::size_t>(n - 1)] = *loadCharacter(state, n);
+    const auto party = loadParty(state);
+    if (!party)
+        return 1;
     if (std::strcmp(mode, "save") == 0) {
         static_cast<void>(std::fputs("--- save starts ---\n", stderr));
-        if (!saveParty(state, party))
+        if (!saveParty(state, *party))
             return 1;
     }
     return 0;

@@ -58,9 +58,11 @@ private:
 
 int main(int argc, char **argv)
 {
-    const int saves = argc > 1 ? std::atoi(argv[1]) : 2000;
-    const int latest = argc > 2 ? std::atoi(argv[2]) : 300;
-    std::mt19937 random(20261217);
+    const int saves = argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 2000;
+    const int latest = argc > 2 ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : 300;
+    // A fixed seed on purpose: the same moments in every run, so two builds
+    // are measured against the same writes.
+    std::mt19937 random(20261217);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     std::uniform_int_distribution<int> delay(0, latest);
     int asked = 0, told = 0, saved = 0, falseSaved = 0, other = 0;
     const unsigned char gold[3] = {0x12, 0x34, 0x56};

@@ -16,6 +16,7 @@
 
 // Project
 #include "fuzz_check.h"
+#include "hand_layout.h"
 #include "memory_file.h"
 #include "savestate/character.h"
 #include "savestate/number_text.h"
@@ -27,30 +28,33 @@ using namespace savestate;
 using fuzzing::Bytes;
 using fuzzing::check;
 using fuzzing::MemoryDisk;
+namespace hand = testing_support::hand;
 
 namespace {
 
-// Worked out by hand from the layout, as 0-based offsets: the record starts
-// of characters 1 to 4 and the fields' distances from them.
-constexpr std::array<std::size_t, 4> kRecordStarts = {0xB95, 0xBED, 0xC45, 0xC9D};
-constexpr std::size_t kClass = 0, kLevel = 3, kHpSecond = 8, kHp = 10, kStrength = 12, kAgility = 13,
-                      kIntelligence = 14, kVitality = 15, kLuck = 16;
-constexpr std::size_t kLeastSize = 3272;
+// A file shorter than this ends before the last byte a save writes.
+constexpr std::size_t kLeastSize = hand::kLastWritten + 1;
 // The class code of each list entry.
 constexpr std::array<std::uint8_t, 12> kCodes = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13};
 
-// Where each text of a panel goes (StatField order), and the save's order.
-constexpr std::array<std::size_t, kStatCount> kTextOffsets = {kLevel,    kHp,          kStrength, kAgility,
-                                                              kVitality, kIntelligence, kLuck};
-constexpr std::array<StatField, 6> kByteOrder = {StatField::Strength, StatField::Agility, StatField::Intelligence,
-                                                 StatField::Vitality, StatField::Luck,    StatField::Level};
+// The one-byte texts of a panel and their fields, in the order the save
+// writes them after HP and the class code: the first one out of range is
+// the one a refusal names.
+struct ByteText {
+    StatField stat;
+    hand::CharacterField field;
+};
+constexpr ByteText kByteTexts[] = {
+    {StatField::Strength, hand::kStrength},         {StatField::Agility, hand::kAgility},
+    {StatField::Intelligence, hand::kIntelligence}, {StatField::Vitality, hand::kVitality},
+    {StatField::Luck, hand::kLuck},                 {StatField::Level, hand::kLevel},
+};
 
 std::uint8_t byteAt(const Bytes &file, std::size_t offset) { return offset < file.size() ? file[offset] : 0; }
 
 void checkLoaded(const Bytes &file, int n, const PanelValues &panel)
 {
-    const std::size_t s = kRecordStarts[static_cast<std::size_t>(n - 1)];
-    const std::uint8_t code = byteAt(file, s + kClass);
+    const std::uint8_t code = byteAt(file, hand::kClassCode.of(n));
     check(panel.storedClassCode == code, "the load keeps the stored class code");
     std::optional<int> entry;
     for (std::size_t i = 0; i < kCodes.size(); ++i) {
@@ -59,12 +63,10 @@ void checkLoaded(const Bytes &file, int n, const PanelValues &panel)
     }
     check(panel.classEntry == entry, "the load picks the list entry of the class code");
 
-    const auto hp = static_cast<std::int16_t>(byteAt(file, s + kHp) | (byteAt(file, s + kHp + 1) << 8U));
+    const auto hp = static_cast<std::int16_t>(byteAt(file, hand::kHp.of(n)) | (byteAt(file, hand::kHp.of(n, 1)) << 8U));
     check(panel.text(StatField::Hp) == std::to_string(hp), "HP is shown signed, low byte first");
-    for (StatField stat : kByteOrder) {
-        const std::size_t at = s + kTextOffsets[static_cast<std::size_t>(stat)];
-        check(panel.text(stat) == std::to_string(byteAt(file, at)), "a one-byte field is shown unsigned");
-    }
+    for (const ByteText &text : kByteTexts)
+        check(panel.text(text.stat) == std::to_string(byteAt(file, text.field.of(n))), "a one-byte field is shown unsigned");
 }
 
 // What a save of `party` should leave in `file`, or the field it should stop at.
@@ -78,7 +80,6 @@ Expected expectedSave(const Bytes &file, const Party &party)
     Expected expected{file, std::nullopt};
     for (int n = 1; n <= kCharacterCount && !expected.badField; ++n) {
         const PanelValues &panel = party[static_cast<std::size_t>(n - 1)];
-        const std::size_t s = kRecordStarts[static_cast<std::size_t>(n - 1)];
         const auto put = [&expected](std::size_t offset, std::uint8_t value) {
             if (offset < expected.file.size())
                 expected.file[offset] = value;
@@ -89,7 +90,7 @@ Expected expectedSave(const Bytes &file, const Party &party)
             break;
         }
         const auto raw = static_cast<std::uint16_t>(*hp);
-        for (std::size_t at : {s + kHpSecond, s + kHp}) {
+        for (std::size_t at : {hand::kHpSecond.of(n), hand::kHp.of(n)}) {
             put(at, static_cast<std::uint8_t>(raw & 0xFFU));
             put(at + 1, static_cast<std::uint8_t>(raw >> 8U));
         }
@@ -98,14 +99,14 @@ Expected expectedSave(const Bytes &file, const Party &party)
             code = *panel.storedClassCode;
         else if (panel.classEntry)
             code = kCodes[static_cast<std::size_t>(*panel.classEntry)];
-        put(s + kClass, code);
-        for (StatField stat : kByteOrder) {
-            const auto value = byteFromText(panel.text(stat));
+        put(hand::kClassCode.of(n), code);
+        for (const ByteText &text : kByteTexts) {
+            const auto value = byteFromText(panel.text(text.stat));
             if (!value) {
-                expected.badField = FieldRef{n, static_cast<int>(stat)};
+                expected.badField = FieldRef{n, static_cast<int>(text.stat)};
                 break;
             }
-            put(s + kTextOffsets[static_cast<std::size_t>(stat)], *value);
+            put(text.field.of(n), *value);
         }
     }
     return expected;
@@ -142,22 +143,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SaveState state(fuzzing::memoryOpener(disk));
     check(state.open("input.wss").ok(), "the memory file opens");
 
-    Party party;
-    for (int n = 1; n <= kCharacterCount; ++n) {
-        auto loaded = loadCharacter(state, n);
-        check(loaded.ok(), "a load never fails on a file that reads");
-        checkLoaded(disk->bytes, n, *loaded);
-        party[static_cast<std::size_t>(n - 1)] = *loaded;
-    }
+    auto loaded = loadParty(state);
+    check(loaded.ok(), "a load never fails on a file that opened");
+    Party party = *loaded;
+    for (int n = 1; n <= kCharacterCount; ++n)
+        checkLoaded(disk->bytes, n, party[static_cast<std::size_t>(n - 1)]);
 
     // The panels as loaded: only the second HP field may change.
     const Bytes loadedFrom = disk->bytes;
     checkSave(state, disk, party);
     if (loadedFrom.size() >= kLeastSize) {
         Bytes expected = loadedFrom;
-        for (std::size_t s : kRecordStarts) {
-            expected[s + kHpSecond] = loadedFrom[s + kHp];
-            expected[s + kHpSecond + 1] = loadedFrom[s + kHp + 1];
+        for (int n = 1; n <= kCharacterCount; ++n) {
+            expected[hand::kHpSecond.of(n)] = loadedFrom[hand::kHp.of(n)];
+            expected[hand::kHpSecond.of(n, 1)] = loadedFrom[hand::kHp.of(n, 1)];
         }
         check(disk->bytes == expected, "a save of the panels as loaded writes back what was read, and HP into its second field");
     }

@@ -79,6 +79,10 @@ public:
 // value, ENOENT when the path names nothing.
 int stampOfPath(const std::string &path, FileStamp &out);
 
+// Whether `path` names a regular file now (following links): no folder, no
+// device, no pipe, nothing that is gone. Looks only; opens nothing.
+bool isRegularFile(const std::string &path);
+
 // Opens `path` for reading and writing without truncating it. A path that
 // names no file is refused (OpenRefused with ENOENT): nothing is ever created.
 // The path is looked at before it is opened: anything but a

@@ -155,6 +155,12 @@ int stampOfPath(const std::string &path, FileStamp &out)
     return 0;
 }
 
+bool isRegularFile(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
 {
     if (path.empty())

@@ -322,6 +322,16 @@ int stampOfPath(const std::string &path, FileStamp &out)
     return error == 0 ? 0 : errnoOfSystemError(error);
 }
 
+bool isRegularFile(const std::string &path)
+{
+    std::wstring wide;
+    if (path.empty() || deviceNamespace(path) || isReservedDeviceName(path) || !widen(path, wide))
+        return false;
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
 {
     if (path.empty())

@@ -150,21 +150,31 @@ double readDecimal(Reader &in)
     return negative ? -value : value;
 }
 
-// Full-width digits (U+FF10 to U+FF19), which an East Asian input method
-// types, as the ASCII digits they stand for. They are three bytes each in
-// UTF-8: EF BC 90 to EF BC 99. Nothing else is changed, so every other
-// character still ends the number where it stands.
-std::string withAsciiDigits(std::string_view text)
+// The text as the reader reads it: without its blanks, which count for
+// nothing wherever they stand, and with full-width digits (U+FF10 to U+FF19,
+// which an East Asian input method types) as the ASCII digits they stand
+// for. Those are three bytes each in UTF-8, EF BC 90 to EF BC 99; the blanks
+// go first, so that one standing amid such bytes (no valid text has one
+// there) cannot make the number differ from the text without it. Nothing
+// else is changed, so every other character still ends the number where it
+// stands.
+std::string readable(std::string_view text)
 {
+    std::string bare;
+    bare.reserve(text.size());
+    for (const char c : text) {
+        if (!isBlank(c))
+            bare += c;
+    }
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC' && text[i + 2] >= '\x90' &&
-            text[i + 2] <= '\x99') {
-            out += static_cast<char>('0' + (text[i + 2] - '\x90'));
+    out.reserve(bare.size());
+    for (std::size_t i = 0; i < bare.size(); ++i) {
+        if (i + 2 < bare.size() && bare[i] == '\xEF' && bare[i + 1] == '\xBC' && bare[i + 2] >= '\x90' &&
+            bare[i + 2] <= '\x99') {
+            out += static_cast<char>('0' + (bare[i + 2] - '\x90'));
             i += 2;
         } else {
-            out += text[i];
+            out += bare[i];
         }
     }
     return out;
@@ -174,7 +184,7 @@ std::string withAsciiDigits(std::string_view text)
 
 double leadingNumber(std::string_view text)
 {
-    const std::string digits = withAsciiDigits(text);
+    const std::string digits = readable(text);
     Reader in(digits);
     if (in.take('&')) {
         if (in.takeEither('h', 'H'))

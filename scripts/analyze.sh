@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Static analysis of the project's own sources with clang-tidy (.clang-tidy)
-# and cppcheck (.cppcheck-suppressions): savestate/, ui/, tests/, fuzz/ and
-# bench/, never Qt's generated files. Exits non-zero on any finding.
+# and cppcheck (.cppcheck-suppressions): savestate/, session/, ui/, tests/,
+# fuzz/ and bench/, never Qt's generated files. Exits non-zero on any finding.
 #
 #   scripts/analyze.sh                      everything
 #   scripts/analyze.sh savestate tests/savestate   only files under these folders
@@ -25,7 +25,7 @@ cmake -S fuzz -B "$out/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DVLM_WERROR=ON >/dev/
 # One compilation database of our sources, each file once.
 mkdir -p "$out/ours"
 python3 - "$out/ours/compile_commands.json" "$out/compile_commands.json" "$out/fuzz/compile_commands.json" \
-  "${@:-savestate ui tests fuzz bench}" <<'PY'
+  "${@:-savestate session ui tests fuzz bench}" <<'PY'
 import json, os, sys
 target, databases, wanted = sys.argv[1], sys.argv[2:4], tuple(
     p.rstrip("/") + "/" for arg in sys.argv[4:] for p in arg.split())

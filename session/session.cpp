@@ -1,8 +1,6 @@
 #include "session/session.h"
 
 // Std
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 // Project
@@ -113,8 +111,8 @@ void Session::run(Command command, int character)
 
 void Session::open()
 {
-    if (const std::optional<std::string> path = m_view.askForPath())
-        openPath(*path);
+    if (const std::optional<std::string> chosen = m_view.askForPath())
+        openPath(*chosen);
     // Cancelled: nothing changes.
 }
 
@@ -245,10 +243,7 @@ bool Session::acceptsDrop(const std::vector<std::string> &items) const
 {
     // One file and nothing else: several files, a folder, a web address or
     // text are refused at once.
-    if (items.size() != 1 || items.front().empty())
-        return false;
-    std::error_code unknown;
-    return std::filesystem::is_regular_file(std::filesystem::u8path(items.front()), unknown);
+    return items.size() == 1 && !items.front().empty() && savestate::isRegularFile(items.front());
 }
 
 void Session::drop(const std::vector<std::string> &items)

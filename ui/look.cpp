@@ -1,16 +1,14 @@
 #include "ui/look.h"
 
-// Project
-#include "session/window_tables.h"
-#include "session/window_words.h"
-#include "ui/credit.h"
-
 // Qt
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QStyleFactory>
 #include <QWidget>
+
+// Project
+#include "session/window_tables.h"
 
 namespace ui {
 
@@ -34,8 +32,6 @@ void holdProgramLook(QWidget *window)
 {
     window->setFont(programFont());
 }
-
-QString creditLine() { return QString::fromStdString(session::creditLine()); }
 
 QFont creditFont()
 {

@@ -29,6 +29,12 @@ QFont programFont();
 // fits in it. Call it on each such window before its controls are placed.
 void holdProgramLook(QWidget *window);
 
+// The credit line's face as the window tables keep it (session::kCreditFace):
+// Verdana 13 pixels high (9.75 pt at 96 dpi) where Verdana exists; elsewhere
+// Liberation Sans at that size, as the system's own stand-in for Verdana is
+// too wide for the box. In pixels, like the box, whatever the font DPI.
+QFont creditFont();
+
 // The dots per inch the fixed windows are laid out for.
 inline constexpr int kLayoutDpi = 96;
 

@@ -22,7 +22,7 @@ MagicEditor::MagicEditor(session::Session &session, int character, const savesta
     applyWindowTable(this, session::kMagicEditor);
     buildControls(character);
 
-    showCharges(charges);
+    fillFields(charges);
     // Typing replaces the first value rather than being refused beside it.
     field(0)->setFocus(Qt::OtherFocusReason);
     field(0)->selectAll();
@@ -41,7 +41,9 @@ void MagicEditor::buildControls(int character)
     m_save = qobject_cast<QPushButton *>(built.runningCommand(session::Command::SaveCharges));
 }
 
-void MagicEditor::showCharges(const savestate::SpellTexts &texts)
+void MagicEditor::showCharges(const savestate::SpellTexts &texts) { fillFields(texts); }
+
+void MagicEditor::fillFields(const savestate::SpellTexts &texts)
 {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const QString text = QString::fromStdString(texts[i]);

@@ -55,6 +55,8 @@ protected:
 private:
     // Makes the window's controls from its table, for `character`'s charges.
     void buildControls(int character);
+    // Puts the texts into the sixteen fields, by block index.
+    void fillFields(const savestate::SpellTexts &texts);
 
     session::Session &m_session;
     std::array<QLineEdit *, savestate::kSpellChargeCount> m_fields{};

@@ -3,6 +3,7 @@
 // Std
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 // Qt
@@ -232,8 +233,10 @@ std::vector<std::string> droppedItems(const QMimeData *data)
     std::vector<std::string> items;
     if (!data || !data->hasUrls())
         return items;
-    for (const QUrl &url : data->urls())
-        items.push_back(url.isLocalFile() ? url.toLocalFile().toStdString() : std::string());
+    const QList<QUrl> urls = data->urls();
+    std::transform(urls.begin(), urls.end(), std::back_inserter(items), [](const QUrl &url) {
+        return url.isLocalFile() ? url.toLocalFile().toStdString() : std::string();
+    });
     return items;
 }
 

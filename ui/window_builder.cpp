@@ -21,7 +21,6 @@
 // Project
 #include "savestate/classes.h"
 #include "session/window_words.h"
-#include "ui/credit.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"

@@ -34,16 +34,17 @@ cp "$fixture" "$WORK/before.wss"
 QT_ENABLE_HIGHDPI_SCALING=1 start_editor
 main=$(wait_window "Velmora WSC Save State Editor" 15)
 width=$(xwininfo -id "$main" | awk '/Width:/ {print $2}')
-[ "$width" = 1056 ] || fail "at Xft.dpi 144 the scaled main window is $width pixels wide, not 1056"
+scaled=$(($(client_width Form2) * 3 / 2))
+[ "$width" = "$scaled" ] || fail "at Xft.dpi 144 the scaled main window is $width pixels wide, not $scaled"
 focus "$main"
 key ctrl+x
-for i in $(seq 1 100); do kill -0 "$EDITOR_PID" 2>/dev/null || break; sleep 0.05; done
+wait_editor_exit "Ctrl+X did not end the scaled program"
 wait_gone "Velmora WSC Save State Editor"
 
 start_editor
 main=$(wait_window "Velmora WSC Save State Editor" 15)
 width=$(xwininfo -id "$main" | awk '/Width:/ {print $2}')
-[ "$width" = 704 ] || fail "the main window is $width pixels wide, not 704"
+[ "$width" = "$(client_width Form2)" ] || fail "the main window is $width pixels wide, not $(client_width Form2)"
 use_main_window "$main"
 
 # Alt+O with nothing open: the Open button, not only the focus.
@@ -51,14 +52,14 @@ focus "$main"
 key alt+o
 dialog=$(wait_window "Open")
 focus "$dialog"
-type_text "$fixture"
+paste_text "$fixture"
 key Return
 wait_gone "Open"
 focus "$main"
 shot keys-main "$main"
 
 # Alt+G from a text field: Max GP, confirmed.
-click_control 256 152 40 19       # character 2's level
+click_control C2LvlTXT
 key alt+g
 box=$(wait_window "VLM WSC Save State Editor")
 focus "$box"; key Return; wait_gone "VLM WSC Save State Editor"; focus "$main"
@@ -68,7 +69,8 @@ key alt+h
 key a
 about=$(wait_window "About")
 shot keys-about "$about"
-[ "$(xwininfo -id "$about" | awk '/Width:/ {print $2}')" = 382 ] || fail "About is not 382 pixels wide"
+[ "$(xwininfo -id "$about" | awk '/Width:/ {print $2}')" = "$(client_width frmAbout)" ] ||
+  fail "About is not $(client_width frmAbout) pixels wide"
 focus "$about"; key Return; wait_gone "About"; focus "$main"
 
 # Alt+F, then O: the open-file dialog; Esc leaves it.
@@ -78,7 +80,7 @@ dialog=$(wait_window "Open")
 focus "$dialog"; key Escape; wait_gone "Open"; focus "$main"
 
 # Alt+S in the magic level editor of character 3: its Save.
-click_control 430 188 87 17       # character 3's Magic Editor
+click_control C3MagicE
 magic=$(wait_window "Magic Level Editor")
 focus "$magic"
 type_text 5                       # spell level 1, first value (selected on opening)
@@ -90,20 +92,11 @@ focus "$main"
 # Alt+F, then X: Exit.
 key alt+f
 key x
-for i in $(seq 1 100); do kill -0 "$EDITOR_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$EDITOR_PID" 2>/dev/null && fail "Alt+F, X did not end the program"
+wait_editor_exit "Alt+F, X did not end the program"
 
-python3 - "$E2E_ROOT" "$WORK/before.wss" "$fixture" <<'PY' || fail "the file is not what this session must have written"
-import sys
-sys.path.insert(0, sys.argv[1])
-from hand_layout import GOLD, field
-before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[2:4])
-expected = bytearray(before)
-expected[GOLD:GOLD + 3] = b"\xFF\xFF\x0E"                    # Alt+G: gold 983039
-expected[field("Spell charges, first values", 3)] = 5       # Alt+S: character 3, level 1, first value
-wrong = [f"0x{i:X}: {after[i]} not {expected[i]}" for i in range(min(len(after), len(expected))) if after[i] != expected[i]]
-if len(after) != len(expected):
-    wrong.insert(0, f"the file is {len(after)} bytes long, not {len(expected)}")
-sys.exit("\n".join(wrong[:20]) if wrong else 0)
+check_bytes "the file is not what this session must have written" "$WORK/before.wss" "$fixture" <<'PY'
+expected = Expected(sys.argv[1]).gold(983039)  # Alt+G
+expected.spell_charge(3, 1, False, 5)           # Alt+S: character 3, level 1, first value
+expected.check(sys.argv[2])
 PY
 finish

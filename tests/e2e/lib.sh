@@ -1,5 +1,7 @@
-# Shared by the end-to-end tests: a private X server, the real editor, and
-# ways to wait for its windows. Source it; every test ends by `finish`.
+# Shared by the end-to-end tests: a private X server, the real editor, ways
+# to wait for its windows and its end, clicks on its controls by name, and the
+# checks of the file's bytes (expected_file.py). Source it; every test ends
+# by `finish`.
 set -euo pipefail
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -26,6 +28,18 @@ fail() {
   [ -n "${DISPLAY:-}" ] && import -window root "$SHOTS/failure-$(basename "$0" .sh).png" 2>/dev/null || true
   exit 1
 }
+
+# The windows' client sizes and the main window's control rectangles, in
+# pixels, from the hand-worked table the window tests use too
+# (tests/support/hand_geometry.h): CLIENT_SIZE[Form2] is "704 240",
+# CONTROL_RECT[Form2.MaxGPCMD] is "474 216 75 17".
+declare -A CLIENT_SIZE CONTROL_RECT
+geometry=$(python3 "$E2E_ROOT/hand_geometry.py") || fail "cannot read the hand-worked geometry"
+eval "$geometry"
+
+# The width, and the height, of the client area of the window named $1.
+client_width() { local width height; read -r width height <<<"${CLIENT_SIZE[$1]}"; echo "$width"; }
+client_height() { local width height; read -r width height <<<"${CLIENT_SIZE[$1]}"; echo "$height"; }
 
 # Starts a private Xvfb and waits until it answers. Xvfb picks a free display
 # number itself (-displayfd) and claims it atomically, so tests started side
@@ -94,6 +108,17 @@ start_editor() {
   pids+=("$EDITOR_PID")
 }
 
+# Waits up to five seconds for the editor (EDITOR_PID) to end; fails with the
+# message $1 if it is still running then.
+wait_editor_exit() {
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$EDITOR_PID" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  fail "$1"
+}
+
 # Waits for a visible window whose title is exactly $1; prints its id.
 wait_window() {
   local title=$1 timeout=${2:-10} id i
@@ -105,20 +130,50 @@ wait_window() {
   fail "no window \"$title\" within ${timeout}s"
 }
 
-# Waits until no visible window has the title $1.
+# Waits until no visible window has the title $1, and then until no window of
+# that title is left at all. The editor destroys each modal window once its
+# event loop has ended; until then it may still be working inside that loop,
+# where the main window's activation is lost if a popup comes up there (see
+# focus). A window only hidden is waited for a moment, never failed on.
 wait_gone() {
   local title=$1 i
   for i in $(seq 1 200); do
-    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+    xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || break
     sleep 0.05
   done
-  fail "window \"$title\" did not close"
+  xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 && fail "window \"$title\" did not close"
+  for i in $(seq 1 100); do
+    xdotool search --name "^${title}\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
 }
 
-# Gives the keyboard focus to window $1 (no window manager runs). The wait
-# for the focus is bounded: a window that never takes it shows up as a failed
-# check later on, not as a test that hangs.
+# Whether the editor shows a popup: a menu or a list of completions, a window
+# of its own that bypasses the window manager and is no tooltip.
+popup_shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --class velmora-save-editor 2>/dev/null || true); do
+    xwininfo -id "$id" -all 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP || return 0
+  done
+  return 1
+}
+
+# Gives the keyboard focus to window $1 (no window manager runs), once the
+# editor shows no popup. Qt ignores a window's activation while one of its
+# popups is up, and no second one comes when the X focus is already there:
+# the window would then take no access key and no shortcut for the rest of
+# the test. The open-file dialog's list of completions, filled by a file
+# system model in the background, can come up after the dialog was hidden and
+# stay until the dialog is destroyed. The waits are bounded: a window that
+# never takes the focus shows up as a failed check later on, not as a test
+# that hangs.
 focus() {
+  local i
+  for i in $(seq 1 100); do
+    popup_shown || break
+    sleep 0.05
+  done
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null || true
   sleep 0.1
 }
@@ -127,18 +182,22 @@ focus() {
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.1; }
 
 # Takes window $1 as the main window that click_control aims at: the menu bar
-# sits above its 704 x 240 client area.
+# sits above its client area.
 use_main_window() {
   MAIN=$1
-  CLIENT_TOP=$(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - 240))
+  CLIENT_TOP=$(($(xwininfo -id "$1" | awk '/Height:/ {print $2}') - $(client_height Form2)))
 }
 
-# Clicks the middle of the main window's control whose client rectangle is
-# x y w h.
-click_control() { click_at "$MAIN" $(($1 + $3 / 2)) $((CLIENT_TOP + $2 + $4 / 2)); }
+# Clicks the middle of the main window's control named $1 ("MaxGPCMD").
+click_control() {
+  local rect=${CONTROL_RECT[Form2.$1]:-} left top width height
+  [ -n "$rect" ] || fail "tests/support/hand_geometry.h has no control $1 of the main window"
+  read -r left top width height <<<"$rect"
+  click_at "$MAIN" $((left + width / 2)) $((CLIENT_TOP + top + height / 2))
+}
 
-# Replaces the text of the main window's field at x y w h with $5.
-replace_field() { click_control "$1" "$2" "$3" "$4"; key ctrl+a; type_text "$5"; }
+# Replaces the text of the main window's field named $1 with $2.
+replace_field() { click_control "$1"; key ctrl+a; type_text "$2"; }
 
 # The text of the message box the editor (process $1) shows, as a screen
 # reader reads it. Needs the accessibility bus (start_accessibility).
@@ -146,6 +205,25 @@ box_text() { timeout 30 /usr/bin/python3 "$E2E_ROOT/atspi_box.py" "$1" || true; 
 
 # Types text with the focus where it is.
 type_text() { xdotool type --delay 30 -- "$1"; }
+
+# Puts text $1 into the focused field in one go, as a player pasting it does:
+# it goes on the clipboard (an xclip of the test's own holds it) and Ctrl+V
+# pastes it. A path typed a character at a time passes through each of its
+# folders, and the open-file dialog selects in its list each folder the text
+# names; it unselects it again only while its name field has the focus, which
+# the dialog's list of completions, coming and going as the folders load, takes
+# for a moment now and then. Open then takes the selected folder over the
+# typed path: the dialog goes into that folder and stays open.
+paste_text() {
+  local i
+  printf %s "$1" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  pids+=($!)
+  for i in $(seq 1 100); do
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ] && break
+    sleep 0.05
+  done
+  key ctrl+v
+}
 
 key() { xdotool key "$@"; sleep 0.1; }
 
@@ -156,7 +234,7 @@ shot() {
     echo "note: no screenshot $1: the window had closed" >&2
 }
 
-# Opens file $2 as a player does: Ctrl+O in main window $1, the path typed
+# Opens file $2 as a player does: Ctrl+O in main window $1, the path pasted
 # into the open-file dialog, Enter.
 open_with_dialog() {
   local dialog
@@ -164,7 +242,7 @@ open_with_dialog() {
   key ctrl+o
   dialog=$(wait_window "Open")
   focus "$dialog"
-  type_text "$2"
+  paste_text "$2"
   key Return
   wait_gone "Open"
   focus "$1"
@@ -215,19 +293,27 @@ PY
 # Writes a 64 KiB save state: a byte ramp with a party a player could have.
 make_fixture() { python3 "$E2E_ROOT/make_fixture.py" "$1"; }
 
+# The 0-based offset of a field of the hand-worked layout, for a write of
+# another program: offset_of GOLD, offset_of HP 1.
+offset_of() { python3 "$E2E_ROOT/hand_layout.py" "$@"; }
+
+# Runs the python code on standard input with Expected (expected_file.py)
+# and sys at hand and the arguments after $1 in sys.argv[1:]; fails with the
+# message $1 when the code ends the run with a difference.
+check_bytes() {
+  local message=$1
+  shift
+  PYTHONPATH=$E2E_ROOT python3 -c "import sys
+from expected_file import Expected
+$(cat)" "$@" || fail "$message"
+}
+
 # Checks the file a screen reader's save leaves ($2 against its copy from
 # before, $1): level 20 at character 2's level byte, the HP copies every save
 # makes, and nothing else.
 check_level_save() {
-  PYTHONPATH=$E2E_ROOT python3 - "$1" "$2" <<'PY' || fail "the file is not what the save must write"
-import sys
-from hand_layout import field
-before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
-expected = bytearray(before)
-expected[field("Level", 2)] = 20
-for n in range(1, 5):
-    expected[field("HP (second copy)", n):field("HP (second copy)", n, 2)] = before[field("HP", n):field("HP", n, 2)]
-sys.exit(0 if after == expected else "the bytes differ")
+  check_bytes "the file is not what the save must write" "$1" "$2" <<'PY'
+Expected(sys.argv[1]).saved().level(2, 20).check(sys.argv[2])
 PY
 }
 

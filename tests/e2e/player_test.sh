@@ -12,14 +12,15 @@ make_fixture "$fixture"
 cp "$fixture" "$WORK/before.wss"
 
 start_editor
-# The splash: a window without a caption, 208 x 152, for about a second.
-# One look at each window's hints says both, before the splash can go.
+# The splash: a window without a caption, of its fixed size, for about a
+# second. One look at each window's hints says both, before the splash can go.
+splash_size="$(client_width Form1) by $(client_height Form1)"
 splash=""
 for i in $(seq 1 100); do
   for id in $(xdotool search --onlyvisible --class velmora-save-editor 2>/dev/null || true); do
     splash_hints=$(hints_of "$id" 2>/dev/null || true)
     if grep -q '^_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_SPLASH' <<<"$splash_hints" &&
-       grep -q 'program specified minimum size: 208 by 152' <<<"$splash_hints"; then
+       grep -q "program specified minimum size: $splash_size" <<<"$splash_hints"; then
       splash=$id
       break
     fi
@@ -54,16 +55,16 @@ shot main-empty "$main"
 open_with_dialog "$main" "$fixture"
 shot main-filled "$main"
 
-replace_field 256 152 40 19 20     # character 2's level
-replace_field 604 32 40 19 -5      # character 4's HP
+replace_field C2LvlTXT 20
+replace_field C4HPTXT -5
 key ctrl+s
 confirm Saved
 
-click_control 474 216 75 17; confirm          # Max GP
-click_control 400 216 75 17; confirm          # Max Steps
-click_control 430 172 87 15; confirm          # character 3's Max Experience
+click_control MaxGPCMD; confirm
+click_control MaxStepsCMD; confirm
+click_control C3ExpMAX; confirm
 
-click_control 430 188 87 17                   # character 3's Magic Editor
+click_control C3MagicE
 magic=$(wait_window "Magic Level Editor")
 check_hints "$(hints_of "$magic")" "magic level editor" UTILITY
 focus "$magic"
@@ -75,7 +76,7 @@ wait_gone "Magic Level Editor"
 focus "$main"
 
 cp "$fixture" "$WORK/before-refused.wss"
-replace_field 82 52 40 19 -1      # character 1's strength
+replace_field C1StrTXT -1
 key ctrl+s
 confirm "" warning
 cmp -s "$fixture" "$WORK/before-refused.wss" || fail "a refused save changed the file"
@@ -95,30 +96,17 @@ focus "$info"; key Escape; wait_gone "Info"; focus "$main"
 printf 'the clipboard before' | xclip -selection clipboard -quiet &
 pids+=($!)
 sleep 0.2
-click_control 256 72 40 19        # character 2's agility
+click_control C2AgilTXT
 key ctrl+a
 key ctrl+x
-for i in $(seq 1 100); do kill -0 "$EDITOR_PID" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$EDITOR_PID" 2>/dev/null && fail "Ctrl+X did not end the program"
+wait_editor_exit "Ctrl+X did not end the program"
 [ "$(timeout 5 xclip -o -selection clipboard)" = "the clipboard before" ] || fail "Ctrl+X changed the clipboard"
 
-PYTHONPATH=$E2E_ROOT python3 - "$WORK/before.wss" "$fixture" <<'PY' || fail "the file is not what this session must have written"
-import sys
-from hand_layout import GOLD, STEP_COUNTER, field
-before, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:3])
-expected = bytearray(before)
-for n in range(1, 5):                       # a save writes HP into both fields
-    expected[field("HP (second copy)", n):field("HP (second copy)", n, 2)] = before[field("HP", n):field("HP", n, 2)]
-expected[field("Level", 2)] = 20
-expected[field("HP (second copy)", 4):field("HP", 4, 2)] = b"\xFB\xFF\xFB\xFF"  # character 4's HP, -5, twice
-expected[GOLD:GOLD + 3] = b"\xFF\xFF\x0E"                      # gold 983039
-expected[STEP_COUNTER:STEP_COUNTER + 3] = b"\xFF\xFF\x97"      # steps 9961471
-expected[field("Experience", 3):field("Experience", 3, 3)] = b"\xFF\xFF\xFF"
-expected[field("Spell charges, first values", 3)] = 5   # spell level 1, first value
-expected[field("Spell charges, second values", 3)] = 7  # and its second value
-if len(after) != len(expected):
-    sys.exit(f"the file is {len(after)} bytes long, not {len(expected)}")
-wrong = [f"0x{i:X}: {after[i]} not {expected[i]}" for i in range(len(after)) if after[i] != expected[i]]
-sys.exit("\n".join(wrong[:20]) if wrong else 0)
+check_bytes "the file is not what this session must have written" "$WORK/before.wss" "$fixture" <<'PY'
+expected = Expected(sys.argv[1]).saved()           # every save writes HP into both fields
+expected.level(2, 20).hp(4, -5)                    # the save
+expected.gold(983039).steps(9961471).experience(3, 16777215)  # the three maximums
+expected.spell_charge(3, 1, False, 5).spell_charge(3, 1, True, 7)  # the magic level editor
+expected.check(sys.argv[2])
 PY
 finish

@@ -34,8 +34,9 @@ wayland_shot wayland-magic-editor
 # fixed size (minimum = maximum; the open-file dialog may be resized), and the
 # splash has no frame: the part of its
 # surface that is window is exactly its picture.
-python3 - "$WORK/editor.log" <<'PY' || fail "the windows asked the compositor for the wrong things"
+PYTHONPATH=$E2E_ROOT python3 - "$WORK/editor.log" <<'PY' || fail "the windows asked the compositor for the wrong things"
 import re, sys
+from hand_geometry import client_size
 app_id = "io.github.velmora_save_editor.VelmoraSaveEditor"
 toplevels, surface_of, by_surface = [], {}, {}
 for line in open(sys.argv[1], errors="replace"):
@@ -70,8 +71,9 @@ for w in toplevels:
     if fixed and (w["min"] is None or w["min"] != w["max"] or 0 in w["min"]):
         problems.append(f"{w['title']}: minimum size {w['min']}, maximum {w['max']}")
 splash = toplevels[0] if toplevels else None
-if splash is None or splash["min"] != (208, 152) or splash["geometry"] != (0, 0, 208, 152):
-    problems.append(f"the splash is not a bare 208 x 152 picture: {splash}")
+picture = client_size("Form1")
+if splash is None or splash["min"] != picture or splash["geometry"] != (0, 0) + picture:
+    problems.append(f"the splash is not a bare {picture[0]} x {picture[1]} picture: {splash}")
 sys.exit("\n".join(problems) if problems else 0)
 PY
 finish

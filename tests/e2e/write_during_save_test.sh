@@ -12,12 +12,6 @@ if ! command -v strace >/dev/null || ! strace -o /dev/null true 2>/dev/null; the
   exit 77
 fi
 
-# The test knows the editor is held in its write by the call's number.
-if [ "$(uname -m)" != x86_64 ]; then
-  echo "pwrite64's call number is known here for x86-64 only; nothing was tried"
-  exit 77
-fi
-
 start_accessibility
 start_x
 fixture=$WORK/party.wss
@@ -35,14 +29,27 @@ editor=$(pgrep -n -P "$EDITOR_PID") || fail "no editor under strace"
 use_main_window "$main"
 
 # Writes $2 (hex) at the 0-based offset $1 of the fixture, in place, as
-# another program would.
+# another program would; quickly, as it has to land while the editor's write
+# is held.
 write_in_place() {
-  python3 - "$fixture" "$1" "$2" <<'PY'
-import sys
-with open(sys.argv[1], "r+b") as f:
-    f.seek(int(sys.argv[2], 0))
-    f.write(bytes.fromhex(sys.argv[3]))
-PY
+  # shellcheck disable=SC2059 # the format is the bytes, as \xHH escapes
+  printf "$(sed 's/../\\x&/g' <<<"$2")" | dd of="$fixture" bs=64 seek="$1" oflag=seek_bytes conv=notrunc status=none
+}
+
+# Waits until the editor's main thread is held by strace at the start of its
+# write. The shell reads the editor's system call itself (a builtin read): as
+# the editor's ancestor it may, where a forked reader may not.
+pwrite64=$(echo SYS_pwrite64 | cpp -P -include sys/syscall.h - | tail -n 1)
+[ -n "$pwrite64" ] || fail "cannot find the number of the pwrite64 system call"
+wait_for_held_write() {
+  local i call
+  for i in $(seq 1 200); do
+    call=
+    read -r call _ <"/proc/$editor/syscall" 2>/dev/null || true
+    [ "$call" = "$pwrite64" ] && return 0
+    sleep 0.05
+  done
+  fail "the editor did not start its write within 10 s"
 }
 
 # Starts the command ($@), lets another program write $2 at $1 while the
@@ -51,13 +58,7 @@ command_with_a_write_beside() {
   local offset=$1 bytes=$2 box text
   shift 2
   "$@"
-  # Once the editor is held at the start of its write (the kernel shows the
-  # call it is in: 18 is pwrite64 on x86-64), the other program writes.
-  for i in $(seq 1 200); do
-    [ "$(cut -d' ' -f1 "/proc/$editor/syscall" 2>/dev/null)" = 18 ] && break
-    sleep 0.02
-  done
-  [ "$(cut -d' ' -f1 "/proc/$editor/syscall" 2>/dev/null)" = 18 ] || fail "the editor never reached its write"
+  wait_for_held_write
   write_in_place "$offset" "$bytes"
   box=$(wait_window "VLM WSC Save State Editor" 15)
   text=$(box_text "$editor")
@@ -70,38 +71,29 @@ command_with_a_write_beside() {
   if grep -qx 'Saved.*' <<<"$text"; then fail "the editor said Saved: $text"; fi
 }
 
-gold=$(PYTHONPATH=$E2E_ROOT python3 -c 'from hand_layout import GOLD; print(GOLD)')
-hp1=$(PYTHONPATH=$E2E_ROOT python3 -c 'from hand_layout import field; print(field("HP", 1))')
-level2=$(PYTHONPATH=$E2E_ROOT python3 -c 'from hand_layout import field; print(field("Level", 2))')
+# What the other program writes: a gold amount, and an HP for character 1.
+gold=$(offset_of GOLD) their_gold=12345a
+hp1=$(offset_of HP 1) their_hp=e110
 
 open_with_dialog "$main" "$fixture"
 cp "$fixture" "$WORK/before-save.wss"
-replace_field 256 152 40 19 20                       # character 2's level
+replace_field C2LvlTXT 20
 # Save writes the four characters; the other program writes the gold.
-command_with_a_write_beside "$gold" 12345a key ctrl+s
+command_with_a_write_beside "$gold" "$their_gold" key ctrl+s
+cp "$fixture" "$WORK/after-save.wss"
 
 # Max GP writes the gold; the other program writes character 1's HP. The file
 # is opened afresh first, so the question about the change above is not asked.
 open_with_dialog "$main" "$fixture"
-cp "$fixture" "$WORK/before-maxgp.wss"
-command_with_a_write_beside "$hp1" e110 click_control 474 216 75 17
+command_with_a_write_beside "$hp1" "$their_hp" click_control MaxGPCMD
 
-# Both writes of each command are in the file: the editor's and the other
-# program's.
-PYTHONPATH=$E2E_ROOT python3 - "$WORK/before-save.wss" "$WORK/before-maxgp.wss" "$fixture" \
-  "$gold" "$hp1" "$level2" <<'PY' || fail "the file does not hold both programs' bytes"
-import sys
-save, maxgp, after = (bytearray(open(p, "rb").read()) for p in sys.argv[1:4])
-gold, hp1, level2 = (int(v) for v in sys.argv[4:7])
-problems = []
-if save[level2] == 20 or maxgp[level2] != 20:
-    problems.append("the save's level 20 is not in the file")
-if maxgp[gold:gold + 3] != b"\x12\x34\x5a":
-    problems.append("the other program's gold is not in the file")
-if after[gold:gold + 3] != b"\xff\xff\x0e":
-    problems.append("Max GP's gold is not in the file")
-if after[hp1:hp1 + 2] != b"\xe1\x10":
-    problems.append("the other program's HP is not in the file")
-sys.exit("; ".join(problems) or 0)
+# Both writes of each command are in the file, the editor's and the other
+# program's, and nothing else changed.
+check_bytes "the file does not hold both programs' bytes" \
+  "$WORK/before-save.wss" "$WORK/after-save.wss" "$fixture" "$gold" "$their_gold" "$hp1" "$their_hp" <<'PY'
+before_save, after_save, after_maxgp = sys.argv[1:4]
+gold, their_gold, hp1, their_hp = int(sys.argv[4]), bytes.fromhex(sys.argv[5]), int(sys.argv[6]), bytes.fromhex(sys.argv[7])
+Expected(before_save).saved().level(2, 20).put(gold, their_gold).check(after_save, "after the save")
+Expected(after_save).gold(983039).put(hp1, their_hp).check(after_maxgp, "after Max GP")
 PY
 finish

@@ -45,6 +45,7 @@
 #endif
 
 // Project
+#include "edited_party.h"
 #include "fixture.h"
 #include "hand_layout.h"
 #include "other_program.h"
@@ -122,31 +123,6 @@ std::string differences(const Snapshot &expected, const Snapshot &actual)
             report += item.first + " appeared; ";
     }
     return report;
-}
-
-// ---- The save every case attempts ---------------------------------------
-
-// Every character becomes a Knight of level 9 with HP -77 and attributes 1 to 5.
-Party edited(Party party)
-{
-    for (PanelValues &panel : party) {
-        panel.classEntry = 6;
-        panel.storedClassCode.reset();
-        panel.texts = {"-77", "1", "2", "4", "3", "5", "9"};  // HP, str, agi, int, vit, luck, level
-    }
-    return party;
-}
-
-// The same save, worked out by hand at the 0-based offsets of the records.
-void patchSaved(Bytes &image)
-{
-    for (int n = 1; n <= 4; ++n) {
-        const std::size_t start = testing_support::hand::recordStart(n);
-        patch(image, start + 0, {8});                       // Knight
-        patch(image, start + 3, {9});                       // level
-        patch(image, start + 8, {0xB3, 0xFF, 0xB3, 0xFF});  // both HP fields: -77
-        patch(image, start + 12, {1, 2, 4, 3, 5});          // str, agi, int, vit, luck
-    }
 }
 
 // ---- The table ----------------------------------------------------------
@@ -247,7 +223,10 @@ std::string boundSocket(const TempDir &dir)
 
 #endif
 
-Refusal tooShort(std::uint64_t length) { return Refusal{Cause::TooShort, 0, FileType::Other, "", {length, 3272}}; }
+// A save state holds at least every byte a command writes.
+constexpr std::size_t kLeastLength = hand::kLastWritten + 1;
+
+Refusal tooShort(std::uint64_t length) { return Refusal{Cause::TooShort, 0, FileType::Other, "", {length, kLeastLength}}; }
 Refusal notAFile(FileType type) { return Refusal{Cause::NotARegularFile, 0, type}; }
 Refusal bySystem(int error) { return Refusal{Cause::OpenRefused, error}; }
 #ifndef _WIN32
@@ -273,9 +252,9 @@ const Case kCases[] = {
     {"Empty", [](const TempDir &d) { return fileWith(d, {}); }, Ends::RefusedAtSave, tooShort(0)},
     {"Bytes100", [](const TempDir &d) { return fileWith(d, ramp(100)); }, Ends::RefusedAtSave, tooShort(100)},
     // Long enough for every field of the party, one byte short of the last spell charge.
-    {"Bytes3271", [](const TempDir &d) { return fileWith(d, ramp(3271)); }, Ends::RefusedAtSave,
-     tooShort(3271)},
-    {"Bytes3272", [](const TempDir &d) { return fileWith(d, ramp(3272)); }, Ends::Saved, kNone,
+    {"Bytes3271", [](const TempDir &d) { return fileWith(d, ramp(kLeastLength - 1)); }, Ends::RefusedAtSave,
+     tooShort(kLeastLength - 1)},
+    {"Bytes3272", [](const TempDir &d) { return fileWith(d, ramp(kLeastLength)); }, Ends::Saved, kNone,
      "state.wss"},
 
     // Not a file at all.
@@ -405,24 +384,20 @@ Outcome ended(Stage stage, const Status &status, const SaveState &state)
 
 // Opens `path` as the Open command does, with `earlier.wss` open before, loads
 // the four characters, lets the case's meanwhile happen (and then takes
-// `before` again), and saves the edited party.
+// `before` again), and saves them edited (editedParty).
 Outcome attempt(SaveState &state, const Case &c, const TempDir &dir, const std::string &path, Snapshot *before)
 {
     if (const Status opened = state.open(path); !opened)
         return ended(Stage::Open, opened, state);
-    Party party;
-    for (int n = 1; n <= kCharacterCount; ++n) {
-        auto loaded = loadCharacter(state, n);
-        if (!loaded)
-            return ended(Stage::Load, loaded.error(), state);
-        party[std::size_t(n - 1)] = *loaded;
-    }
+    const auto party = loadParty(state);
+    if (!party)
+        return ended(Stage::Load, party.error(), state);
     if (c.meanwhile) {
         c.meanwhile(dir, path);
         if (before)
             *before = snapshot(dir);
     }
-    return ended(Stage::Save, saveParty(state, edited(party)), state);
+    return ended(Stage::Save, saveParty(state, editedParty(*party)), state);
 }
 
 #ifndef _WIN32
@@ -653,7 +628,7 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
 
     Snapshot expected = before;
     if (c.ends == Ends::Saved)
-        patchSaved(expected.at(c.receiver).bytes);
+        patchEditedParty(expected.at(c.receiver).bytes);
     EXPECT_EQ(differences(expected, after), "");
 }
 

@@ -1,4 +1,8 @@
+// Std
+#include <memory>
+
 // Project
+#include "edited_party.h"
 #include "fixture.h"
 #include "hand_layout.h"
 #include "savestate/character.h"
@@ -28,18 +32,12 @@ protected:
         ASSERT_TRUE(state.open(path));
     }
 
-    static std::size_t offsetOf(int n, std::size_t fromStart) { return hand::recordStart(n) + fromStart; }
-
-    Party loadParty()
+    // The four characters as the open state holds them.
+    Party loaded()
     {
-        Party party;
-        for (int n = 1; n <= 4; ++n) {
-            auto loaded = loadCharacter(state, n);
-            EXPECT_TRUE(loaded.ok());
-            if (loaded)
-                party[std::size_t(n - 1)] = *loaded;
-        }
-        return party;
+        auto party = loadParty(state);
+        EXPECT_TRUE(party.ok());
+        return party ? *party : Party{};
     }
 
     TempDir dir;
@@ -52,10 +50,14 @@ TEST_F(CharacterFile, LoadGivesTheClassEntryAndSevenDecimalTexts)
 {
     // Character 3: Ninja, level 255, HP -1000, strength 1, agility 2,
     // intelligence 3, vitality 4, luck 5.
-    patch(image, offsetOf(3, 0), {9});
-    patch(image, offsetOf(3, 3), {255});
-    patch(image, offsetOf(3, 10), {0x18, 0xFC});
-    patch(image, offsetOf(3, 12), {1, 2, 3, 4, 5});
+    patch(image, hand::kClassCode.of(3), {9});
+    patch(image, hand::kLevel.of(3), {255});
+    patch(image, hand::kHp.of(3), {0x18, 0xFC});
+    patch(image, hand::kStrength.of(3), {1});
+    patch(image, hand::kAgility.of(3), {2});
+    patch(image, hand::kIntelligence.of(3), {3});
+    patch(image, hand::kVitality.of(3), {4});
+    patch(image, hand::kLuck.of(3), {5});
     openWith(image);
 
     const auto panel = loadCharacter(state, 3);
@@ -66,6 +68,37 @@ TEST_F(CharacterFile, LoadGivesTheClassEntryAndSevenDecimalTexts)
     EXPECT_EQ(panel->texts, expected);  // HP, strength, agility, intelligence, vitality, luck, level
 }
 
+// The open reads the block the party lies in; loading the four characters
+// reads the file no more, so a file that stops answering reads after the
+// open still loads, from what the open read.
+TEST(LoadParty, DecodesWhatTheOpenReadAndNeedsAnOpenFile)
+{
+    auto faults = std::make_shared<Faults>();
+    OpenedFile file(ramp(), faultyOpener(faults));
+    faults->failReads = true;
+    const auto party = loadParty(file.state());
+    ASSERT_TRUE(party.ok()) << dump(party.error());
+    const std::pair<StatField, hand::CharacterField> bytes[] = {
+        {StatField::Strength, hand::kStrength}, {StatField::Agility, hand::kAgility},
+        {StatField::Intelligence, hand::kIntelligence}, {StatField::Vitality, hand::kVitality},
+        {StatField::Luck, hand::kLuck}, {StatField::Level, hand::kLevel},
+    };
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE("character " + std::to_string(n));
+        const PanelValues &panel = (*party)[std::size_t(n - 1)];
+        EXPECT_EQ(panel.storedClassCode, rampByte(hand::kClassCode.of(n)));
+        const auto hp = std::int16_t(rampByte(hand::kHp.of(n)) | rampByte(hand::kHp.of(n, 1)) << 8);
+        EXPECT_EQ(panel.text(StatField::Hp), std::to_string(hp));
+        for (const auto &[stat, field] : bytes)
+            EXPECT_EQ(panel.text(stat), std::to_string(rampByte(field.of(n)))) << field.name;
+    }
+
+    SaveState none;
+    const auto nothing = loadParty(none);
+    ASSERT_FALSE(nothing.ok());
+    EXPECT_EQ(nothing.error().cause, Cause::NoFileOpen);
+}
+
 TEST_F(CharacterFile, HpTexts)
 {
     const struct {
@@ -74,7 +107,7 @@ TEST_F(CharacterFile, HpTexts)
     } rows[] = {{{0xFF, 0xFF}, "-1"}, {{0x10, 0x27}, "10000"}, {{0x00, 0x80}, "-32768"}, {{0xFF, 0x7F}, "32767"}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
-        patch(image, offsetOf(2, 10), row.bytes);
+        patch(image, hand::kHp.of(2), row.bytes);
         openWith(image);
         EXPECT_EQ(loadCharacter(state, 2)->text(StatField::Hp), row.text);
     }
@@ -84,23 +117,22 @@ TEST_F(CharacterFile, UnchangedPanelsWriteBackWhatWasLoaded)
 {
     // A class code without a list entry, and a second HP field that differs
     // from the first: the only byte that may change is that second copy.
-    patch(image, offsetOf(1, 0), {7});
-    patch(image, offsetOf(2, 0), {200});
+    patch(image, hand::kClassCode.of(1), {7});
+    patch(image, hand::kClassCode.of(2), {200});
     openWith(image);
-    const Party party = loadParty();
+    const Party party = loaded();
     EXPECT_FALSE(party[0].classEntry.has_value());
     ASSERT_TRUE(saveParty(state, party));
 
     Bytes expected = image;
-    for (int n = 1; n <= 4; ++n)
-        patch(expected, offsetOf(n, 8), {image[offsetOf(n, 10)], image[offsetOf(n, 11)]});
+    patchHpCopies(expected);
     EXPECT_EQ(readFile(path), expected);
 }
 
 TEST_F(CharacterFile, SaveWritesEveryFieldAtItsPlace)
 {
     openWith(image);
-    Party party = loadParty();
+    Party party = loaded();
     PanelValues &second = party[1];
     second.classEntry = 6;  // Knight
     second.storedClassCode.reset();  // the user picked a class
@@ -108,12 +140,16 @@ TEST_F(CharacterFile, SaveWritesEveryFieldAtItsPlace)
     ASSERT_TRUE(saveParty(state, party));
 
     Bytes expected = image;
-    for (int n = 1; n <= 4; ++n)
-        patch(expected, offsetOf(n, 8), {image[offsetOf(n, 10)], image[offsetOf(n, 11)]});
-    patch(expected, 0xBED, {8});           // Knight
-    patch(expected, 0xBF0, {20});          // level
-    patch(expected, 0xBF5, {2, 0, 2, 0});  // both HP fields: 2.5 rounds to 2
-    patch(expected, 0xBF9, {0, 7, 12, 9, 255});  // strength, agility, intelligence, vitality, luck
+    patchHpCopies(expected);
+    patch(expected, hand::kClassCode.of(2), {8});  // Knight
+    patch(expected, hand::kLevel.of(2), {20});
+    patch(expected, hand::kHpSecond.of(2), {2, 0});  // both HP fields: 2.5 rounds to 2
+    patch(expected, hand::kHp.of(2), {2, 0});
+    patch(expected, hand::kStrength.of(2), {0});
+    patch(expected, hand::kAgility.of(2), {7});
+    patch(expected, hand::kIntelligence.of(2), {12});
+    patch(expected, hand::kVitality.of(2), {9});
+    patch(expected, hand::kLuck.of(2), {255});
     EXPECT_EQ(readFile(path), expected);
 }
 
@@ -132,22 +168,22 @@ TEST_F(CharacterFile, ClassCodes)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(int(row.stored));
-        patch(image, offsetOf(4, 0), {row.stored});
+        patch(image, hand::kClassCode.of(4), {row.stored});
         openWith(image);
-        Party party = loadParty();
+        Party party = loaded();
         if (row.picked) {
             party[3].classEntry = row.picked;
             party[3].storedClassCode.reset();
         }
         ASSERT_TRUE(saveParty(state, party));
-        EXPECT_EQ(readFile(path)[offsetOf(4, 0)], row.written);
+        EXPECT_EQ(readFile(path)[hand::kClassCode.of(4)], row.written);
     }
 
     // A panel that never saw a load and has no selection writes Fighter.
     PanelValues blank;
     const auto writes = characterWrites(1, blank);
     ASSERT_TRUE(writes.ok());
-    EXPECT_EQ((*writes)[2], Write::u8(Position{2966}, 0));
+    EXPECT_EQ((*writes)[2], Write::u8(positionAt(hand::kClassCode.of(1)), 0));
 }
 
 TEST_F(CharacterFile, OneFieldOutOfRangeWritesNothingAtAll)
@@ -167,7 +203,7 @@ TEST_F(CharacterFile, OneFieldOutOfRangeWritesNothingAtAll)
     for (const auto &row : rows) {
         SCOPED_TRACE(std::string("character ") + std::to_string(row.character) + ", \"" + row.text + "\"");
         openWith(image);
-        Party party = loadParty();
+        Party party = loaded();
         for (PanelValues &panel : party)
             panel.text(StatField::Level) = "1";  // every other character has something to write
         party[std::size_t(row.character - 1)].text(row.stat) = row.text;
@@ -185,7 +221,7 @@ TEST_F(CharacterFile, OneFieldOutOfRangeWritesNothingAtAll)
 TEST_F(CharacterFile, TheFirstBadFieldInWriteOrderIsReported)
 {
     openWith(image);
-    Party party = loadParty();
+    Party party = loaded();
     party[1].text(StatField::Level) = "-1";
     party[1].text(StatField::Strength) = "-1";
     party[2].text(StatField::Hp) = "99999";
@@ -200,29 +236,27 @@ TEST_F(CharacterFile, SaveLeavesGoldStepsExperienceAndSpellsAlone)
     ASSERT_TRUE(maxGold(state));
     ASSERT_TRUE(maxSteps(state));
     const Bytes afterMaximums = readFile(path);
-    ASSERT_TRUE(saveParty(state, loadParty()));
+    ASSERT_TRUE(saveParty(state, loaded()));
     const Bytes afterSave = readFile(path);
-    EXPECT_EQ(Bytes(afterSave.begin() + hand::kGold, afterSave.begin() + hand::kStepCounter + 3),
-              (Bytes{255, 255, 14, rampByte(hand::kGold + 3), 255, 255, 151}));
-    for (int n = 1; n <= 4; ++n) {
-        for (std::size_t i = 4; i <= 7; ++i) {
-            EXPECT_EQ(afterSave[offsetOf(n, i)], afterMaximums[offsetOf(n, i)]);
-        }
-        for (std::size_t i = 17; i < 88; ++i)
-            EXPECT_EQ(afterSave[offsetOf(n, i)], afterMaximums[offsetOf(n, i)]);
-    }
+    EXPECT_EQ(Bytes(afterSave.begin() + hand::kGold, afterSave.begin() + hand::kStepCounter + hand::kPartyFieldWidth),
+              (Bytes{255, 255, 14, rampByte(hand::kGold + hand::kPartyFieldWidth), 255, 255, 151}));
+    // Every byte but the second HP copies is as the maximums left it:
+    // experience, spell charges and the bytes between the fields included.
+    Bytes expected = afterMaximums;
+    patchHpCopies(expected);
+    EXPECT_EQ(afterSave, expected);
 }
 
 TEST_F(CharacterFile, AShortFileLoadsAsZerosAndIsNotWritten)
 {
-    const Bytes shortImage = ramp(3000);  // ends inside character 1's record
+    const Bytes shortImage = ramp(hand::kHp.of(1));  // ends inside character 1's record, before its HP
     openWith(shortImage);
     const auto fourth = loadCharacter(state, 4);
     ASSERT_TRUE(fourth.ok());
     EXPECT_EQ(fourth->texts, (std::array<std::string, kStatCount>{"0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(fourth->classEntry, 0);
 
-    const Status saved = saveParty(state, loadParty());
+    const Status saved = saveParty(state, loaded());
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().cause, Cause::TooShort);
     EXPECT_EQ(readFile(path), shortImage);

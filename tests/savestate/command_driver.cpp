@@ -16,6 +16,7 @@
 #include <string>
 
 // Project
+#include "edited_party.h"
 #include "fixture.h"
 #include "savestate/character.h"
 #include "savestate/maximums.h"
@@ -52,13 +53,9 @@ int main(int argc, char **argv)
     SaveState state;
     if (const Status opened = state.open(path); !opened)
         return fail(testing_support::dump(opened.error()));
-    Party party;
-    for (int n = 1; n <= kCharacterCount; ++n) {
-        auto loaded = loadCharacter(state, n);
-        if (!loaded)
-            return fail(testing_support::dump(loaded.error()));
-        party[static_cast<std::size_t>(n - 1)] = *loaded;
-    }
+    const auto party = loadParty(state);
+    if (!party)
+        return fail(testing_support::dump(party.error()));
 
     // The kill test counts the system calls of the command from this line on.
     static_cast<void>(std::fputs("--- command starts ---\n", stderr));
@@ -67,12 +64,7 @@ int main(int argc, char **argv)
         return 0;
     } else if (command == "save") {
         // Every field of every character changes, so any byte left old shows.
-        for (PanelValues &panel : party) {
-            panel.classEntry = 6;
-            panel.storedClassCode.reset();
-            panel.texts = {"-77", "1", "2", "4", "3", "5", "9"};
-        }
-        done = saveParty(state, party);
+        done = saveParty(state, testing_support::editedParty(*party));
     } else if (command == "maxgp") {
         done = maxGold(state);
     } else if (command == "maxsteps") {

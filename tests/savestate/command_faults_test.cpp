@@ -5,7 +5,9 @@
 #include <functional>
 
 // Project
+#include "edited_party.h"
 #include "fixture.h"
+#include "hand_layout.h"
 #include "savestate/character.h"
 #include "savestate/maximums.h"
 #include "savestate/spells.h"
@@ -28,20 +30,13 @@ std::vector<Command> allCommands()
     std::vector<Command> commands = {
         {"writes that touch one position twice",
          [](SaveState &s) {
-             return s.apply({Write::u8(Position{2966}, 1), Write::s16le(Position{2974}, -2),
-                             Write::u8(Position{2966}, 3), Write::u8(Position{3272}, 4)});
+             const Position classCode1 = positionAt(hand::kClassCode.of(1));
+             return s.apply({Write::u8(classCode1, 1), Write::s16le(positionAt(hand::kHpSecond.of(1)), -2),
+                             Write::u8(classCode1, 3), Write::u8(positionAt(hand::kLastWritten), 4)});
          }},
         {"maxGold", maxGold},
         {"maxSteps", maxSteps},
-        {"save the party",
-         [](SaveState &s) {
-             Party party;
-             for (int n = 1; n <= 4; ++n) {
-                 party[std::size_t(n - 1)] = *loadCharacter(s, n);
-                 party[std::size_t(n - 1)].texts = {"-77", "1", "2", "4", "3", "5", "9"};
-             }
-             return saveParty(s, party);
-         }},
+        {"save the party", [](SaveState &s) { return saveParty(s, editedParty(*loadParty(s))); }},
     };
     for (int k = 1; k <= 4; ++k) {
         commands.push_back({"maxExperience " + std::to_string(k), [k](SaveState &s) { return maxExperience(s, k); }});

@@ -41,8 +41,8 @@ TEST(Layout, PartyFieldsAndPositionsCountFromOne)
 {
     EXPECT_EQ(kPartyGold.at.offset(), hand::kGold);
     EXPECT_EQ(kStepCounter.at.offset(), hand::kStepCounter);
-    // The game's layout counts from 1: the first record starts at 2966.
-    EXPECT_EQ(recordStart(1).value, 2966U);
+    // The game's layout counts from 1: a position is its offset plus one.
+    EXPECT_EQ(recordStart(1).value, hand::recordStart(1) + 1);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(Maximums, GoldLeavesTheByteBeforeTheStepCounterAlone)
     ASSERT_TRUE(maxGold(file.state()));
     ASSERT_TRUE(maxSteps(file.state()));
     const Bytes after = file.bytes();
-    EXPECT_EQ(Bytes(after.begin() + hand::kGold, after.begin() + hand::kStepCounter + 3),
+    EXPECT_EQ(Bytes(after.begin() + hand::kGold, after.begin() + hand::kStepCounter + hand::kPartyFieldWidth),
               (Bytes{0xFF, 0xFF, 0x0E, 4, 0xFF, 0xFF, 0x97}));
 }
 

@@ -56,6 +56,8 @@ const Case kCases[] = {
     {"1\xEF\xBC\x8E" "5", 1, 1, 1},                 // so does a full-width point (U+FF0E)
     {"\xEF\xBC\x9A", 0, 0, 0},                       // U+FF1A, just past the digits
     {"\xEF\xBC", 0, 0, 0},                            // a cut-off sequence is no digit
+    {"1 \xEF\xBC\x92", 12, 12, 12},                   // a blank before a full-width digit
+    {"+\xEF \xBC\x97", 7, 7, 7},                      // and one amid its bytes, as the fuzzer found
     // Blanks wherever they stand.
     {" 9", 9, 9, 9},
     {" 1 2", 12, 12, 12},

@@ -176,7 +176,7 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         OpenedFile file;
-        ASSERT_TRUE(file.state().writeU8(Position{3000}, 1));  // our own write is not a change
+        ASSERT_TRUE(file.state().writeU8(positionAt(hand::kLevel.of(1)), 1));  // our own write is not a change
         EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
         row.meanwhile(file);
         EXPECT_EQ(*file.state().changeOnDisk(), row.seen);
@@ -253,9 +253,7 @@ TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
         auto faults = std::make_shared<Faults>();
         faults->hideStamp = row.hideStamp;
         OpenedFile file(ramp(), faultyOpener(faults));
-        Party party;
-        for (int n = 1; n <= kCharacterCount; ++n)
-            party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
+        Party party = *loadParty(file.state());
         party[0].text(StatField::Hp) = "999";
 
         const std::int64_t was = writeTimeOf(file.path());
@@ -337,10 +335,10 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         Lengths length;  // of a file cut short: now, and before
     } rows[] = {
         // The save's own write reaches past the cut and grows the file back
-        // to the end of the block.
+        // to the last byte it writes, character 4's luck.
         {"cut short", Command::SaveParty, When::BeforeTheWrite,
          [](const std::string &path) { std::filesystem::resize_file(path, 1000); }, Cause::CutShortWhileSaving,
-         OtherBytes::None, {3246, 65536}},
+         OtherBytes::None, {hand::kLuck.of(4) + 1, kRampSize}},
         {"another file moved onto its name", Command::SaveParty, When::BeforeTheWrite,
          [](const std::string &path) {
              writeFile(path + ".new", ramp(100));
@@ -370,9 +368,7 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         SCOPED_TRACE(row.what);
         auto faults = std::make_shared<Faults>();
         OpenedFile file(ramp(), faultyOpener(faults));
-        Party party;
-        for (int n = 1; n <= kCharacterCount; ++n)
-            party[std::size_t(n - 1)] = *loadCharacter(file.state(), n);
+        const Party party = *loadParty(file.state());
         const std::string path = file.path();
         (row.when == When::AfterTheFlush ? faults->afterFirstFlush : faults->beforeFirstWrite) = [&] { row.act(path); };
         const Status saved = row.command == Command::SaveParty ? saveParty(file.state(), party) : maxGold(file.state());

@@ -41,8 +41,12 @@ TEST(ErrorWords, EveryCauseIsWorded)
 // library's English words, and every other one the library's own.
 TEST(ErrorWords, SystemReasonsAreTheLibrarysWords)
 {
-    for (int number = 1; number < 134; ++number)
-        EXPECT_EQ(session::systemReason(number), std::strerror(number)) << "errno " << number;
+    for (int number = 1; number < 134; ++number) {
+        // Copied first: for a number it does not know, the library words
+        // "Unknown error N" in a buffer that its next call frees.
+        const std::string library = std::strerror(number);
+        EXPECT_EQ(session::systemReason(number), library) << "errno " << number;
+    }
 }
 
 TEST(ErrorWords, PlaceholdersInNamesAndTextsStayAsTheyAre)

@@ -16,6 +16,7 @@
 
 // Project
 #include "fake_views.h"
+#include "edited_party.h"
 #include "fixture.h"
 #include "hand_layout.h"
 #include "session/session.h"
@@ -195,7 +196,8 @@ TEST(Session, SaveWritesEveryPanelAndConfirms)
     // The long values 255 and -1000 went back unchanged; only the edits and
     // the second HP copies differ, so gold, steps and every other byte are
     // proven untouched.
-    Bytes expected = afterUnchangedSave(partyImage());
+    Bytes expected = partyImage();
+    patchHpCopies(expected);
     patch(expected, hand::kLevel.of(2), {20});
     patch(expected, hand::kClassCode.of(2), {8});
     patch(expected, hand::kHpSecond.of(4), {0xFB, 0xFF, 0xFB, 0xFF});
@@ -388,7 +390,8 @@ TEST(Session, TheChangedFileQuestionAndItsAnswers)
             if (answer == Answer::WriteAnyway) {
                 EXPECT_EQ(std::vector<Said>(said.begin() + 1, said.end()), one(Kind::Confirmation, "Saved"));
                 // The panels went into the file the player sees, over the new state.
-                Bytes expected = afterUnchangedSave(partyImage());
+                Bytes expected = partyImage();
+                patchHpCopies(expected);
                 patch(expected, hand::kStrength.of(1), {42});
                 EXPECT_EQ(d.bytes(), expected);
                 // Our own write is no change: the next save asks nothing.

@@ -41,14 +41,6 @@ Bytes partyImage()
     return image;
 }
 
-Bytes afterUnchangedSave(const Bytes &image)
-{
-    Bytes expected = image;
-    for (int n = 1; n <= 4; ++n)
-        patch(expected, hand::kHpSecond.of(n), {image[hand::kHp.of(n)], image[hand::kHp.of(n, 1)]});
-    return expected;
-}
-
 namespace fs = std::filesystem;
 
 // Paths are UTF-8 throughout, as the core takes them; std::filesystem reads a

@@ -33,9 +33,6 @@ Bytes ramp(std::size_t size = kRampSize);
 // character 4 a Black Wizard with HP -1.
 Bytes partyImage();
 
-// What saving unchanged panels does to `image`: both HP fields hold the HP.
-Bytes afterUnchangedSave(const Bytes &image);
-
 // A fresh folder under the system's temporary folder, removed with all its
 // contents when the object goes away. Paths are UTF-8, as the core takes them.
 class TempDir {

@@ -40,9 +40,10 @@ inline constexpr CharacterField kLuck{"Luck", {0xBA5, 0xBFD, 0xC55, 0xCAD}, 1};
 inline constexpr CharacterField kSpellA{"Spell charges, first values", {0xBB0, 0xC08, 0xC60, 0xCB8}, 8};
 inline constexpr CharacterField kSpellB{"Spell charges, second values", {0xBB8, 0xC10, 0xC68, 0xCC0}, 8};
 
-// The party's fields.
-inline constexpr std::size_t kGold = 0xB77;          // 3 bytes
-inline constexpr std::size_t kStepCounter = 0xB7B;   // 3 bytes
+// The party's fields, each 3 bytes wide (the byte between them is no field).
+inline constexpr std::size_t kGold = 0xB77;
+inline constexpr std::size_t kStepCounter = 0xB7B;
+inline constexpr std::size_t kPartyFieldWidth = 3;
 // The last byte any command writes: character 4's last spell charge.
 inline constexpr std::size_t kLastWritten = 0xCC7;
 

@@ -13,11 +13,14 @@
 // Qt
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QtTest>
 
 // Project
 #include "fixture.h"
+#include "hand_geometry.h"
 #include "modal_boxes.h"
 #include "ui/main_window.h"
 
@@ -69,8 +72,23 @@ QByteArray firstDifference(const Bytes &actual, const Bytes &expected);
 // "frmAbout1"; null for any other name.
 std::unique_ptr<QWidget> makeWindowNamed(const QString &name);
 
-// The object names makeWindowNamed knows, main window first.
+// The object names makeWindowNamed knows, main window first. The splash,
+// "Form1", is not among them: it opens the main window by itself.
 inline const char *const kWindowNames[] = {"Form2", "Form4", "frmAbout", "frmAbout1"};
+
+// The hand-worked rectangle of `control` in window `window` and a window's
+// client size (hand_geometry.h), as Qt takes them. Throw for a name the table
+// lacks.
+inline QRect handRect(const QString &window, const QString &control)
+{
+    const hand::ControlRect r = hand::controlRect(window.toStdString(), control.toStdString());
+    return QRect(r.left, r.top, r.width, r.height);
+}
+inline QSize handClientSize(const QString &window)
+{
+    const hand::ClientSize size = hand::clientSize(window.toStdString());
+    return QSize(size.width, size.height);
+}
 
 } // namespace testing_support
 

@@ -95,8 +95,10 @@ void AboutWindowTest::frame_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QRect>("image");
     QTest::addColumn<int>("ruleTop");
-    QTest::newRow("About") << "frmAbout" << QRect(2, 8, 64, 64) << 163;
-    QTest::newRow("Info") << "frmAbout1" << QRect(8, 10, 64, 64) << 187;
+    QTest::newRow("About") << "frmAbout" << handRect(QStringLiteral("frmAbout"), QStringLiteral("Image1"))
+                           << hand::kAboutRuleTop;
+    QTest::newRow("Info") << "frmAbout1" << handRect(QStringLiteral("frmAbout1"), QStringLiteral("Image1"))
+                          << hand::kInfoRuleTop;
 }
 
 void AboutWindowTest::frame()
@@ -108,7 +110,7 @@ void AboutWindowTest::frame()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
 
-    QCOMPARE(dialog->size(), QSize(382, 237));
+    QCOMPARE(dialog->size(), handClientSize(window));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
     QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));

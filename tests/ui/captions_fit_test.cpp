@@ -166,10 +166,8 @@ void CaptionsFitTest::everyWindow_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("clientSize");  // in pixels, the twips of its layout
-    QTest::newRow("Form2") << "Form2" << QSize(704, 240);
-    QTest::newRow("Form4") << "Form4" << QSize(169, 183);
-    QTest::newRow("frmAbout") << "frmAbout" << QSize(382, 237);
-    QTest::newRow("frmAbout1") << "frmAbout1" << QSize(382, 237);
+    for (const char *name : testing_support::kWindowNames)
+        QTest::newRow(name) << QString::fromLatin1(name) << testing_support::handClientSize(QLatin1String(name));
 }
 
 void CaptionsFitTest::everyWindow()

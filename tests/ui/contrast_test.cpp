@@ -216,7 +216,10 @@ void ContrastTest::everyText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("dark");  // Fusion's dark palette, else the desktop's
-    for (const char *name : {"Form1", "Form2", "Form4", "frmAbout", "frmAbout1"}) {
+    QList<const char *> names = {"Form1"};  // the splash, then every other window
+    for (const char *name : testing_support::kWindowNames)
+        names << name;
+    for (const char *name : names) {
         QTest::addRow("%s, desktop scheme", name) << QString::fromLatin1(name) << false;
         QTest::addRow("%s, Fusion dark", name) << QString::fromLatin1(name) << true;
     }

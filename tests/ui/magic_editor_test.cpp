@@ -109,7 +109,7 @@ void MagicEditorTest::checkWindowAndFocusOrder(ui::MagicEditor &form)
     QVERIFY(form.windowFlags().testFlag(Qt::Tool));
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowIcon().isNull());
-    QCOMPARE(form.size(), QSize(169, 183));
+    QCOMPARE(form.size(), handClientSize(QStringLiteral("Form4")));
     QCOMPARE(form.minimumSize(), form.maximumSize());
 
     // The focus starts in Lv1a, with its stored value selected so that typing

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 // Project
+#include "edited_party.h"
 #include "fixture.h"
 #include "hand_layout.h"
 #include "modal_boxes.h"
@@ -121,7 +122,7 @@ void MainWindowTest::startState()
     Harness h;
     QCOMPARE(h.window.windowTitle(), QStringLiteral("Velmora WSC Save State Editor"));
     QVERIFY(!(h.window.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(h.window.centralWidget()->size(), QSize(704, 240));
+    QCOMPARE(h.window.centralWidget()->size(), handClientSize(QStringLiteral("Form2")));
     QCOMPARE(h.window.minimumSize(), h.window.maximumSize());
 
     for (int n = 1; n <= 4; ++n) {
@@ -163,23 +164,13 @@ void MainWindowTest::startState()
 void MainWindowTest::geometry_data()
 {
     // Pixels in the client area at 96 dots per inch, worked out by hand
-    // from the twips of the window's design.
+    // from the twips of the window's design: every control of the table.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("C2LvlTXT") << "C2LvlTXT" << QRect(256, 152, 40, 19);
-    QTest::newRow("Frame2") << "Frame2" << QRect(8, 0, 167, 209);
-    QTest::newRow("Frame6") << "Frame6" << QRect(530, 0, 167, 209);
-    QTest::newRow("C1Class") << "C1Class" << QRect(82, 10, 89, 21);
-    QTest::newRow("C1ClassLabel") << "C1ClassLabel" << QRect(16, 12, 67, 15);
-    QTest::newRow("C2ClassLabel") << "C2ClassLabel" << QRect(188, 12, 67, 15);
-    QTest::newRow("C3HPTXT") << "C3HPTXT" << QRect(430, 32, 40, 19);
-    QTest::newRow("C3ExpMAX") << "C3ExpMAX" << QRect(430, 172, 87, 15);
-    QTest::newRow("C4MagicE") << "C4MagicE" << QRect(604, 188, 87, 17);
-    QTest::newRow("Label10") << "Label10" << QRect(8, 214, 160, 13);
-    QTest::newRow("MaxStepsCMD") << "MaxStepsCMD" << QRect(400, 216, 75, 17);
-    QTest::newRow("Save") << "Save" << QRect(622, 216, 75, 17);
-    QTest::newRow("Frame1") << "Frame1" << QRect(218, 286, 87, 73);
-    QTest::newRow("C3") << "C3" << QRect(224, 326, 77, 13);
+    for (const hand::ControlRect &r : hand::kControls) {
+        if (QLatin1String(r.window) == QLatin1String("Form2"))
+            QTest::newRow(r.control) << QString::fromLatin1(r.control) << QRect(r.left, r.top, r.width, r.height);
+    }
 }
 
 void MainWindowTest::geometry()
@@ -270,7 +261,8 @@ void MainWindowTest::editAndSave()
 
     // The long values 255 and -1000 went back unchanged; only the edits and
     // the second HP copies differ.
-    Bytes expected = afterUnchangedSave(partyImage());
+    Bytes expected = partyImage();
+    patchHpCopies(expected);
     patch(expected, hand::kLevel.of(2), {20});
     patch(expected, hand::kClassCode.of(2), {8});  // a Knight now
     patch(expected, hand::kHpSecond.of(4), {0xFB, 0xFF, 0xFB, 0xFF});  // both HP fields: -5
@@ -411,7 +403,8 @@ void MainWindowTest::theChangedFileQuestionBox()
     QVERIFY(!h.boxes.timedOut());
     QCOMPARE(written.size(), std::size_t(2));
     QCOMPARE(written[1].text, QStringLiteral("Saved"));
-    Bytes expected = afterUnchangedSave(partyImage());
+    Bytes expected = partyImage();
+    patchHpCopies(expected);
     patch(expected, hand::kStrength.of(1), {42});
     QCOMPARE(h.bytes(), expected);
 }

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 // Project
+#include "window_harness.h"
 #include "ui/splash.h"
 #include "ui/main_window.h"
 #include "ui/look.h"
@@ -119,14 +120,15 @@ void SplashTest::window()
     QVERIFY(splash.windowFlags().testFlag(Qt::SplashScreen));
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!splash.testAttribute(Qt::WA_QuitOnClose));
-    QCOMPARE(splash.size(), QSize(208, 152));
+    const QSize client = testing_support::handClientSize(QStringLiteral("Form1"));
+    QCOMPARE(splash.size(), client);
     QCOMPARE(splash.geometry().center(), splash.screen()->availableGeometry().center());
 
     // The art, unscaled from the top-left corner and cut off by the window.
     const QImage art = QImage(QStringLiteral(":/splash.bmp")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(art.size(), QSize(219, 215));
     const QImage shown = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, art.copy(0, 0, 208, 152));
+    QCOMPARE(shown, art.copy(QRect(QPoint(0, 0), client)));
 }
 
 void SplashTest::startUpRunsOnce()
