@@ -73,7 +73,7 @@ Kind kindOf(const session::Control &row, bool firstOption)
         return {WC_STATICW, style, 0};
     }
     case ControlKind::TextField:
-        return {WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
+        return {WC_EDITW, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | tabStop, 0};
     case ControlKind::ClassList:
         return {WC_COMBOBOXW, CBS_DROPDOWNLIST | WS_VSCROLL | tabStop, 0};
     case ControlKind::Button:
@@ -225,6 +225,12 @@ void WindowControls::layOut(int dpi)
     for (const Made &made : m_made) {
         HFONT font = made.row->face == session::Face::Credit ? m_creditFont.get() : m_dialogFont.get();
         SendMessageW(made.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        if (made.row->kind == ControlKind::TextField) {
+            // A new font gives a field the font's own margins, which leave a
+            // spell level's three digits too little room in its narrow box;
+            // its sunken edge keeps the text off the frame without them.
+            SendMessageW(made.control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(scaledPixels(1, dpi), 0));
+        }
         place(made, dpi);
     }
 }
