@@ -78,7 +78,10 @@ int main(int argc, char **argv)
         (void)std::fputs("no X display\n", stderr);
         return 2;
     }
-    // Without a window manager, every top-level window is a child of the root.
+    // Without a window manager, every top-level window is a child of the root
+    // and its mapping shows there. A window manager first moves it into a
+    // frame of its own (which the root sees), then maps it (which only the
+    // window and its frame see).
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask | PropertyChangeMask);
     XSync(display, False);
 
@@ -94,6 +97,13 @@ int main(int argc, char **argv)
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
+            if (event.type == ReparentNotify && titleOf(display, event.xreparent.window) == title) {
+                XSelectInput(display, event.xreparent.window, StructureNotifyMask);
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(display, event.xreparent.window, &attributes) &&
+                    attributes.map_state != IsUnmapped)
+                    shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            }
             if (event.type == MapNotify && titleOf(display, event.xmap.window) == title)
                 shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         }

@@ -40,8 +40,13 @@ test_packages=(
 # The Windows build (the "windows" preset): MinGW-w64 with its POSIX threads,
 # GoogleTest's source, which the build compiles with it, and Wine, which runs
 # the tests (the wine package brings the wine command, wine64 the 64-bit
-# loader and wineserver).
-windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64)
+# loader and wineserver); Python, which reads the catalogue's expectations
+# and checks the program file. The program's end-to-end runs: a private X
+# server with a window manager (Wine's windows take the keyboard focus only
+# under one), xdotool to drive it, xprop and xdpyinfo to read it, and
+# ImageMagick for screenshots.
+windows_packages=(cmake make g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest wine wine64 python3
+  xvfb openbox xdotool x11-utils imagemagick)
 
 while [ $# -gt 0 ]; do
   case $1 in

@@ -745,6 +745,9 @@ inline constexpr Window kInfoWindow{
 inline constexpr std::array<Control, 1> kSplashControls{{timer("Timer1")}};
 // Timer1 ticks every millisecond from the moment the splash is made.
 inline constexpr int kSplashTimerInterval = 1;
+// Its first tick keeps the splash up this long, the windows responsive, then
+// the main window takes its place.
+inline constexpr int kSplashSeconds = 1;
 
 inline constexpr Window kSplash{
     WindowId::Splash, "Form1", "splash", nullptr,

@@ -104,6 +104,14 @@ std::string infoText()
     return text;
 }
 
+std::vector<OpenFilter> openFilters()
+{
+    return {
+        {fill(translate("open_dialog", "All Files (%1)"), {kAllFilesPattern}), kAllFilesPattern},
+        {fill(translate("open_dialog", "WSC Save State (%1)"), {kSaveStatePattern}), kSaveStatePattern},
+    };
+}
+
 std::string chargeName(int index) { return accessibleName(kMagicEditor, chargeField(index)); }
 
 } // namespace session

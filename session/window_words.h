@@ -6,7 +6,9 @@
 // the Qt windows and the Win32 windows say the same in every language.
 
 // Std
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // Project
 #include "session/window_tables.h"
@@ -57,5 +59,30 @@ std::string infoText();
 // How a screen reader and a message name a spell charge, by block index
 // (0 to 15): "Spell level 3, first value". The accessible name of its field.
 std::string chargeName(int index);
+
+// The pattern of the open-file dialog's filter that shows every file: "*.*"
+// on Windows, where it matches every name; "*" elsewhere, where "*.*" would
+// hide the names without a dot.
+#ifdef _WIN32
+inline constexpr const char *kAllFilesPattern = "*.*";
+#else
+inline constexpr const char *kAllFilesPattern = "*";
+#endif
+// The pattern of the save states' filter.
+inline constexpr const char *kSaveStatePattern = "*.wss";
+
+// One filter of the open-file dialog: what its list shows, and the pattern
+// of the names it lets through.
+struct OpenFilter {
+    std::string caption;  // the name with its pattern: "WSC Save State (*.wss)"
+    std::string pattern;  // "*.wss"
+};
+
+// The open-file dialog's filters in the order its list shows them: every
+// file's ("All Files (*)", with kAllFilesPattern), then the save states'
+// ("WSC Save State (*.wss)"), which the dialog preselects.
+std::vector<OpenFilter> openFilters();
+// The position in openFilters() of the filter the dialog preselects.
+inline constexpr std::size_t kPreselectedOpenFilter = 1;
 
 } // namespace session

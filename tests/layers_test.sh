@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers hold: the session is plain C++ (no Qt header, no Qt library in
-# what it links), and the Qt windows decide nothing the session decides (they
-# name no error cause, hold no save state and call no command of the core).
+# what it links), and neither front end, the Qt windows nor the Win32 ones,
+# decides anything the session decides (they name no error cause, hold no
+# save state and call no command of the core).
 #
 #   layers_test.sh SOURCE_DIR SESSION_LINKS_FILE
 #
@@ -26,11 +27,16 @@ fi
 # A call through the session (session.maxGold()) is fine; one to the core,
 # qualified or not, is not.
 core_calls='(savestate::|(^|[^.>:[:alnum:]_]))(saveParty|loadParty|loadCharacter|characterWrites|maxGold|maxSteps|maxExperience|saveSpellCharges|readSpellCharges|fillEmptySpellTexts|openFileForEditing)\s*\('
-if grep -rnE 'Cause::|\bSaveState\b|\bErrorKind\b|openFileForEditing' "$source/ui"; then
-  complain "ui/ names an error cause or holds a save state (above)"
+for front in ui win32; do
+  if grep -rnE 'Cause::|\bSaveState\b|\bErrorKind\b|openFileForEditing' "$source/$front"; then
+    complain "$front/ names an error cause or holds a save state (above)"
+  fi
+  if grep -rnE "$core_calls" "$source/$front"; then
+    complain "$front/ calls a command of the core itself (above)"
+  fi
+done
+if grep -rnE '^\s*#\s*include\s*[<"](Q|qt|ui/)' "$source/win32"; then
+  complain "win32/ includes a Qt header or one of the Qt windows' (above)"
 fi
-if grep -rnE "$core_calls" "$source/ui"; then
-  complain "ui/ calls a command of the core itself (above)"
-fi
-[ "$status" = 0 ] && echo "the layers hold: session/ without Qt, ui/ without the core's commands"
+[ "$status" = 0 ] && echo "the layers hold: session/ without Qt, ui/ and win32/ without the core's commands"
 exit $status

@@ -500,6 +500,17 @@
     </message>
 </context>
 <context>
+    <name>open_dialog</name>
+    <message>
+        <source>All Files (%1)</source>
+        <translation>Alle Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>WSC Save State (%1)</source>
+        <translation>WSC-Speicherstand (%1)</translation>
+    </message>
+</context>
+<context>
     <name>program</name>
     <message>
         <source>VLM WSC Save State Editor</source>
@@ -551,17 +562,6 @@
     <message>
         <source>Maxed out Experience.  You&apos;ll gain all the levels you have left until you hit level 99.</source>
         <translation>Erfahrung auf das Maximum gesetzt.  Sie steigen alle verbleibenden Stufen bis Stufe 99 auf.</translation>
-    </message>
-</context>
-<context>
-    <name>ui::MainWindow</name>
-    <message>
-        <source>All Files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>WSC Save State (*.wss)</source>
-        <translation>WSC-Speicherstand (*.wss)</translation>
     </message>
 </context>
 </TS>

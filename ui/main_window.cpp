@@ -24,6 +24,7 @@
 
 // Project
 #include "session/window_tables.h"
+#include "session/window_words.h"
 #include "ui/character_panel.h"
 #include "ui/look.h"
 #include "ui/magic_editor.h"
@@ -124,12 +125,16 @@ void MainWindow::runTableCommand(session::Command command, int character)
 
 QStringList MainWindow::openFilters()
 {
-    // On this system "*.*" would hide files without a dot, which a player
-    // who picks All Files expects to see.
-    return {tr("All Files (*)"), tr("WSC Save State (*.wss)")};
+    QStringList filters;
+    for (const session::OpenFilter &filter : session::openFilters())
+        filters.append(QString::fromStdString(filter.caption));
+    return filters;
 }
 
-QString MainWindow::preselectedFilter() { return openFilters().at(1); }
+QString MainWindow::preselectedFilter()
+{
+    return openFilters().at(static_cast<qsizetype>(session::kPreselectedOpenFilter));
+}
 
 std::optional<QString> MainWindow::askWithFileDialog(QWidget *parent, bool nativeDialog)
 {

@@ -56,7 +56,7 @@ void Splash::startUp()
     m_started = true;
     m_timer->stop();
 
-    waitFor(1);
+    waitFor(session::kSplashSeconds);
     close();
     if (!m_main)
         m_main = std::make_unique<MainWindow>();

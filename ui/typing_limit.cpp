@@ -2,9 +2,13 @@
 
 // Std
 #include <algorithm>
+#include <optional>
 
 // Qt
 #include <QLineEdit>
+
+// Project
+#include "session/typing_limit.h"
 
 namespace ui {
 
@@ -38,25 +42,18 @@ void TypingLimit::setText(QLineEdit *field, const QString &text)
 
 QValidator::State TypingLimit::validate(QString &input, int &pos) const
 {
-    if (m_settingText || input.size() <= m_limit)
+    if (m_settingText)
         return Acceptable;
     // Over the limit, the maximum length alone lets a paste replace a
-    // selected long value with another text of up to that length. Keep what
-    // the edit left of the old text and cut what it put in to fit the limit.
-    const QString &before = m_committed;
-    const qsizetype common = std::min(before.size(), input.size());
-    qsizetype head = 0;
-    while (head < common && before[head] == input[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < common - head && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
-        ++tail;
-    const qsizetype inserted = input.size() - head - tail;
-    if (inserted == 0)
-        return Acceptable;  // characters taken away only
-    const qsizetype room = std::max<qsizetype>(0, m_limit - head - tail);
-    input = input.left(head) + input.mid(head, std::min(inserted, room)) + input.right(tail);
-    pos = static_cast<int>(head + std::min(inserted, room));
+    // selected long value with another text of up to that length; the
+    // session's rule keeps what the edit left of the old text and cuts what
+    // it put in to fit.
+    const std::optional<session::KeptEdit> kept =
+        session::keptEdit(m_committed.toStdU16String(), input.toStdU16String(), static_cast<std::size_t>(m_limit));
+    if (kept) {
+        input = QString::fromStdU16String(kept->text);
+        pos = static_cast<int>(kept->caret);
+    }
     return Acceptable;
 }
 

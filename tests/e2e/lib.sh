@@ -44,10 +44,11 @@ client_height() { local width height; read -r width height <<<"${CLIENT_SIZE[$1]
 # Starts a private Xvfb and waits until it answers. Xvfb picks a free display
 # number itself (-displayfd) and claims it atomically, so tests started side
 # by side never share one. -noreset keeps what a test sets on the root window
-# (X resources such as Xft.dpi) when its setting command disconnects.
+# (X resources such as Xft.dpi) when its setting command disconnects. The
+# screen is 1024 x 768 unless $1 names another size (WIDTHxHEIGHTxDEPTH).
 start_x() {
   local i n=
-  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp -noreset 9>"$WORK/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 9 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 9>"$WORK/display" >/dev/null 2>&1 &
   pids+=($!)
   for i in $(seq 1 200); do
     n=$(head -n 1 "$WORK/display" 2>/dev/null || true)

@@ -370,4 +370,18 @@ TEST_F(Wording, OpeningTextsAreJoinedFromWordedLines)
     EXPECT_EQ(versionText().rfind("[about_window|Version: ", 0), 0u);
 }
 
+// The open-file dialog's filters: each caption is worded first and then
+// given the pattern its filter lets through, so caption and pattern cannot
+// disagree in any language; the save states' filter is the preselected one.
+TEST_F(Wording, OpenFiltersNameThePatternsTheyLetThrough)
+{
+    const std::vector<OpenFilter> filters = openFilters();
+    ASSERT_EQ(filters.size(), 2u);
+    EXPECT_EQ(filters[0].caption, std::string("[open_dialog|All Files (") + kAllFilesPattern + ")]");
+    EXPECT_EQ(filters[0].pattern, kAllFilesPattern);
+    ASSERT_LT(kPreselectedOpenFilter, filters.size());
+    EXPECT_EQ(filters[kPreselectedOpenFilter].caption, "[open_dialog|WSC Save State (*.wss)]");
+    EXPECT_EQ(filters[kPreselectedOpenFilter].pattern, "*.wss");
+}
+
 } // namespace

@@ -24,7 +24,7 @@ endif()
 # Every picture the renderer writes, desktop icons included, and nothing
 # left over in the reference from pictures it no longer writes.
 file(GLOB_RECURSE fresh_names RELATIVE "${SCRATCH}" "${SCRATCH}/*")
-file(GLOB_RECURSE kept_names RELATIVE "${REFERENCE}" "${REFERENCE}/*.png" "${REFERENCE}/*.bmp" "${REFERENCE}/*.svg")
+file(GLOB_RECURSE kept_names RELATIVE "${REFERENCE}" "${REFERENCE}/*.png" "${REFERENCE}/*.bmp" "${REFERENCE}/*.svg" "${REFERENCE}/*.ico")
 set(mismatches "")
 foreach(name IN LISTS kept_names)
   if(NOT name IN_LIST fresh_names)

@@ -3,10 +3,11 @@
 //   render_art <output-folder>
 //
 // writes icon.png, about.png, info.png (32 x 32, transparent) and splash.bmp
-// (219 x 215, 256 colours) into the folder, and the desktop icon in every
-// size a desktop asks for into its hicolor/ subfolder (NxN.png, and
-// scalable.svg), then reads each file back and checks it against what the
-// editor's windows and the desktop expect.
+// (219 x 215, 256 colours) into the folder, the desktop icon in every size a
+// desktop asks for into its hicolor/ subfolder (NxN.png, and scalable.svg),
+// and the same sizes as one Windows icon, velmora.ico, then reads each file
+// back and checks it against what the editor's windows and the desktop
+// expect.
 //
 // The 32 x 32 pictures are pixel art kept as character grids in this file, so
 // a single pixel can be retouched in a text editor. The splash is painted with
@@ -16,6 +17,8 @@
 // generator, nothing reads the clock, and the resolution stored in the files
 // is set explicitly rather than taken from whatever screen Qt thinks it has.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -40,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -860,6 +864,168 @@ void saveDesktopIcons(const QImage &art, const QDir &out)
         fail(QStringLiteral("cannot write %1").arg(svg.fileName()));
 }
 
+// The desktop icon in every size as one Windows icon file: a directory of
+// entries, each a 32-bit picture with its transparency. The sizes up to 128
+// are stored as device-independent bitmaps, which every Windows reads; 256
+// as PNG, as Windows stores that size itself.
+constexpr int kLargestBitmapEntry = 128;
+
+void putU8(QByteArray &bytes, int value) { bytes.append(static_cast<char>(value & 0xFF)); }
+void putU16(QByteArray &bytes, int value)
+{
+    putU8(bytes, value);
+    putU8(bytes, value >> 8);
+}
+void putU32(QByteArray &bytes, quint32 value)
+{
+    putU16(bytes, static_cast<int>(value & 0xFFFF));
+    putU16(bytes, static_cast<int>(value >> 16));
+}
+
+// One entry's bytes: a BITMAPINFOHEADER, the colours bottom-up in BGRA, then
+// the 1-bit mask (set where the picture is wholly transparent), each mask
+// row padded to four bytes.
+QByteArray iconBitmap(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int size = image.width();
+    const int maskRow = ((size + 31) / 32) * 4;
+    QByteArray bytes;
+    putU32(bytes, 40);
+    putU32(bytes, static_cast<quint32>(size));
+    putU32(bytes, static_cast<quint32>(2 * size));  // the colours and the mask
+    putU16(bytes, 1);
+    putU16(bytes, 32);
+    putU32(bytes, 0);
+    putU32(bytes, static_cast<quint32>(size * size * 4 + maskRow * size));
+    for (int i = 0; i < 4; ++i)
+        putU32(bytes, 0);
+    for (int y = size - 1; y >= 0; --y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb c = image.pixel(x, y);
+            putU8(bytes, qBlue(c));
+            putU8(bytes, qGreen(c));
+            putU8(bytes, qRed(c));
+            putU8(bytes, qAlpha(c));
+        }
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(maskRow, '\0');
+        for (int x = 0; x < size; ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        }
+        bytes.append(row);
+    }
+    return bytes;
+}
+
+QByteArray pngBytes(QImage image)
+{
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        fail(QStringLiteral("cannot make the icon's PNG entry"));
+    return bytes;
+}
+
+void saveWindowsIcon(const QImage &art, const QString &path)
+{
+    std::vector<QByteArray> entries;
+    for (int size : kDesktopIconSizes) {
+        const QImage picture = resizeByArea(art, size);
+        entries.push_back(size <= kLargestBitmapEntry ? iconBitmap(picture) : pngBytes(picture));
+    }
+    QByteArray file;
+    putU16(file, 0);
+    putU16(file, 1);  // an icon, not a cursor
+    putU16(file, static_cast<int>(entries.size()));
+    quint32 offset = static_cast<quint32>(6 + 16 * entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int size = kDesktopIconSizes[i];
+        putU8(file, size % 256);  // 0 stands for 256
+        putU8(file, size % 256);
+        putU8(file, 0);
+        putU8(file, 0);
+        putU16(file, 1);
+        putU16(file, 32);
+        putU32(file, static_cast<quint32>(entries[i].size()));
+        putU32(file, offset);
+        offset += static_cast<quint32>(entries[i].size());
+    }
+    for (const QByteArray &entry : entries)
+        file.append(entry);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.flush())
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+quint32 getU32(const QByteArray &bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(bytes.at(at + i));
+    return value;
+}
+int getU16(const QByteArray &bytes, qsizetype at)
+{
+    return static_cast<quint8>(bytes.at(at)) | static_cast<quint8>(bytes.at(at + 1)) << 8;
+}
+
+// Reads an entry's bitmap back into a picture, the mask included: a pixel
+// the mask marks transparent must be transparent in the colours too.
+QImage readIconBitmap(const QByteArray &entry, int size, const QString &path)
+{
+    const int maskRow = ((size + 31) / 32) * 4;
+    if (entry.size() != 40 + size * size * 4 + maskRow * size || getU32(entry, 0) != 40 ||
+        getU32(entry, 4) != static_cast<quint32>(size) || getU32(entry, 8) != static_cast<quint32>(2 * size) ||
+        getU16(entry, 14) != 32)
+        fail(QStringLiteral("%1: the %2 pixel entry is not a 32-bit bitmap of its size").arg(path).arg(size));
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const qsizetype at = 40 + (static_cast<qsizetype>(size - 1 - y) * size + x) * 4;
+            const int alpha = static_cast<quint8>(entry.at(at + 3));
+            const qsizetype maskAt = 40 + size * size * 4 + static_cast<qsizetype>(size - 1 - y) * maskRow + x / 8;
+            const bool masked = (static_cast<quint8>(entry.at(maskAt)) & (0x80 >> (x % 8))) != 0;
+            if (masked != (alpha == 0))
+                fail(QStringLiteral("%1: the %2 pixel entry's mask disagrees at %3,%4").arg(path).arg(size).arg(x).arg(y));
+            image.setPixel(x, y, qRgba(static_cast<quint8>(entry.at(at + 2)), static_cast<quint8>(entry.at(at + 1)),
+                                       static_cast<quint8>(entry.at(at)), alpha));
+        }
+    }
+    return image;
+}
+
+// Reads the Windows icon back entry by entry and requires each to be the
+// desktop icon of its size, pixel for pixel.
+void checkWindowsIcon(const QString &path, const QDir &out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("%1 does not read back").arg(path));
+    const QByteArray bytes = file.readAll();
+    const int count = static_cast<int>(std::size(kDesktopIconSizes));
+    if (bytes.size() < 6 + 16 * count || getU16(bytes, 0) != 0 || getU16(bytes, 2) != 1 || getU16(bytes, 4) != count)
+        fail(QStringLiteral("%1 is not an icon of %2 sizes").arg(path).arg(count));
+    for (int i = 0; i < count; ++i) {
+        const int size = kDesktopIconSizes[i];
+        const qsizetype at = 6 + 16 * i;
+        const quint32 length = getU32(bytes, at + 8), offset = getU32(bytes, at + 12);
+        if (static_cast<quint8>(bytes.at(at)) != size % 256 || static_cast<quint8>(bytes.at(at + 1)) != size % 256 ||
+            offset + length > static_cast<quint32>(bytes.size()))
+            fail(QStringLiteral("%1: entry %2 is not the %3 pixel picture").arg(path).arg(i).arg(size));
+        const QByteArray entry = bytes.mid(offset, length);
+        const QImage read = size <= kLargestBitmapEntry ? readIconBitmap(entry, size, path)
+                                                        : QImage::fromData(entry, "PNG");
+        const QImage desktop(out.filePath(QStringLiteral("hicolor/%1x%1.png").arg(size)));
+        if (read.convertToFormat(QImage::Format_ARGB32) != desktop.convertToFormat(QImage::Format_ARGB32))
+            fail(QStringLiteral("%1: the %2 pixel picture differs from the desktop icon").arg(path).arg(size));
+    }
+}
+
 void checkIcon(const QString &path, int size = kIconSize)
 {
     const QImage image(path);
@@ -947,12 +1113,14 @@ int main(int argc, char **argv)
     save(drawInfo(), out.filePath(QStringLiteral("info.png")), "PNG");
     save(drawSplash(), out.filePath(QStringLiteral("splash.bmp")), "BMP");
     saveDesktopIcons(icon, out);
+    saveWindowsIcon(icon, out.filePath(QStringLiteral("velmora.ico")));
 
     for (const char *name : {"icon.png", "about.png", "info.png"})
         checkIcon(out.filePath(QString::fromLatin1(name)));
     for (int size : kDesktopIconSizes)
         checkIcon(out.filePath(QStringLiteral("hicolor/%1x%1.png").arg(size)), size);
     checkSvg(out.filePath(QStringLiteral("hicolor/scalable.svg")), icon);
+    checkWindowsIcon(out.filePath(QStringLiteral("velmora.ico")), out);
     // The 32 pixel desktop icon is the window icon itself.
     if (QImage(out.filePath(QStringLiteral("hicolor/32x32.png"))) != QImage(out.filePath(QStringLiteral("icon.png"))))
         fail(QStringLiteral("the 32 x 32 desktop icon differs from the window icon"));

@@ -1,0 +1,109 @@
+// The floor of plain Win32 for the start-up benchmark under Wine: a bare
+// window with a menu bar and forty controls (a pick-only list, seven text
+// fields and two buttons in each of four frames, each with its label) placed at
+// fixed positions, built the way the editor builds its main window: the same
+// common controls and manifest, the dialog font at the window's DPI, the
+// static program. scripts/bench-windows.sh measures the editor against it.
+
+// System
+#include <windows.h>
+#include <commctrl.h>
+
+namespace {
+
+HFONT g_font = nullptr;
+
+int scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+
+HWND child(HWND parent, const wchar_t *cls, const wchar_t *text, DWORD style, DWORD exStyle, int x, int y, int w, int h,
+           UINT dpi)
+{
+    HWND control = CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, scaled(x, dpi), scaled(y, dpi),
+                                   scaled(w, dpi), scaled(h, dpi), parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
+    return control;
+}
+
+void makeControls(HWND window, UINT dpi)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+    g_font = CreateFontIndirectW(&metrics.lfMessageFont);
+    for (int column = 0; column < 4; ++column) {
+        const int left = 8 + 174 * column;
+        child(window, L"BUTTON", L"", BS_GROUPBOX, 0, left, 0, 167, 209, dpi);
+        for (int row = 0; row < 10; ++row) {
+            const int top = 10 + 20 * row;
+            child(window, L"STATIC", L"Label:", SS_LEFT, 0, left + 6, top + 2, 67, 15, dpi);
+            if (row == 0) {
+                HWND list = child(window, L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 0, left + 74, top,
+                                  87, 200, dpi);
+                SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"One"));
+                SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Two"));
+            } else if (row < 8) {
+                child(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, left + 74, top, 87, 19, dpi);
+            } else {
+                child(window, L"BUTTON", L"Button", BS_PUSHBUTTON | WS_TABSTOP, 0, left + 74, top, 87, 19, dpi);
+            }
+        }
+    }
+}
+
+LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    WNDCLASSEXW cls{};
+    cls.cbSize = sizeof cls;
+    cls.lpfnWndProc = windowProc;
+    cls.hInstance = instance;
+    cls.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    cls.lpszClassName = L"Win32Floor";
+    RegisterClassExW(&cls);
+
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, 1, L"&Open\tCtrl+O");
+    AppendMenuW(file, MF_STRING, 2, L"E&xit\tCtrl+X");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    HMENU help = CreatePopupMenu();
+    AppendMenuW(help, MF_STRING, 3, L"&About\tF1");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Help");
+
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    HWND window = CreateWindowExW(0, cls.lpszClassName, L"Win32 Floor", style, CW_USEDEFAULT, CW_USEDEFAULT, 100, 100,
+                                  nullptr, bar, instance, nullptr);
+    const UINT dpi = GetDpiForWindow(window);
+    RECT frame{0, 0, scaled(704, dpi), scaled(240, dpi)};
+    AdjustWindowRectExForDpi(&frame, style, TRUE, 0, dpi);
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    makeControls(window, dpi);
+    ShowWindow(window, show);
+    UpdateWindow(window);
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(window, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    DeleteObject(g_font);
+    return 0;
+}

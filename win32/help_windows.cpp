@@ -1,0 +1,49 @@
+#include "win32/help_windows.h"
+
+// Project
+#include "session/window_tables.h"
+#include "win32/table_window.h"
+
+namespace win32 {
+namespace {
+
+class HelpWindow : public TableWindow {
+public:
+    HelpWindow(const session::Window &table, HWND owner) : TableWindow(table, owner) {}
+
+protected:
+    void onCommand(session::Command command, int) override
+    {
+        if (command == session::Command::CloseWindow)
+            close();
+    }
+
+    // Esc is OK's where the table makes OK the cancel button too (Info),
+    // and nobody's elsewhere (About).
+    void onCancel() override
+    {
+        for (const WindowControls::Made &made : controls().made()) {
+            if (made.row->command == session::Command::CloseWindow &&
+                made.row->role == session::ButtonRole::DefaultAndCancel) {
+                close();
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+void showAbout(HWND owner)
+{
+    HelpWindow about(session::kAboutWindow, owner);
+    about.runModal();
+}
+
+void showInfo(HWND owner)
+{
+    HelpWindow info(session::kInfoWindow, owner);
+    info.runModal();
+}
+
+} // namespace win32

@@ -1,0 +1,53 @@
+#include "win32/magic_editor.h"
+
+// Project
+#include "session/window_tables.h"
+#include "win32/messages.h"
+#include "win32/text.h"
+#include "win32/typing_limit.h"
+
+namespace win32 {
+
+MagicEditor::MagicEditor(session::Session &session, int character, const savestate::SpellTexts &charges, HWND owner)
+    : TableWindow(session::kMagicEditor, owner, character), m_session(session)
+{
+    showCharges(charges);
+}
+
+HWND MagicEditor::field(int index) const { return controls().control(session::chargeField(index).name.view()); }
+
+void MagicEditor::onCommand(session::Command command, int)
+{
+    if (command == session::Command::SaveCharges)
+        m_session.saveCharges(*this);
+}
+
+void MagicEditor::showCharges(const savestate::SpellTexts &texts)
+{
+    for (int i = 0; i < savestate::kSpellChargeCount; ++i) {
+        const std::wstring text = widen(texts[static_cast<std::size_t>(i)]);
+        // A field that already shows its text keeps its caret and selection.
+        if (windowText(field(i)) != text)
+            setFieldText(field(i), text);
+    }
+}
+
+savestate::SpellTexts MagicEditor::typedCharges() const
+{
+    savestate::SpellTexts texts;
+    for (int i = 0; i < savestate::kSpellChargeCount; ++i)
+        texts[static_cast<std::size_t>(i)] = narrow(windowText(field(i)));
+    return texts;
+}
+
+void MagicEditor::focusCharge(int index) { focusControl(field(index)); }
+
+void MagicEditor::closeSaved() { close(); }
+
+void MagicEditor::confirm(const std::string &text) { showConfirmation(hwnd(), text); }
+
+void MagicEditor::warn(const std::string &text) { showWarning(hwnd(), text); }
+
+session::Answer MagicEditor::ask(const session::Question &question) { return askAboutChangedFile(hwnd(), question); }
+
+} // namespace win32

@@ -1,0 +1,52 @@
+// The Velmora WSC Save State Editor for Windows.
+
+// Std
+#include <memory>
+
+// System
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+// Project
+#include "win32/catalogue.h"
+#include "win32/main_window.h"
+#include "win32/pictures.h"
+#include "win32/splash.h"
+#include "win32/table_window.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
+{
+    // The open-file dialog and the screen readers' names need COM on this
+    // thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&controls);
+    // The session's words in the player's language, before any window.
+    win32::useCatalogue();
+
+    int exitCode = 0;
+    {
+        const win32::PictureLibrary pictures;
+        // The splash shows the main window after its wait; the main window
+        // lives until the program ends.
+        std::unique_ptr<win32::MainWindow> main;
+        win32::Splash splash([&main, show] {
+            main = std::make_unique<win32::MainWindow>();
+            main->show(show);
+        });
+        splash.show();
+
+        MSG message{};
+        BOOL got = 0;
+        while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0)
+            win32::TableWindow::dispatch(message);
+        exitCode = got == 0 ? static_cast<int>(message.wParam) : 1;
+        main.reset();
+    }
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return exitCode;
+}

@@ -1,0 +1,207 @@
+#include "win32/main_window.h"
+
+// Std
+#include <vector>
+
+// System
+#include <commctrl.h>
+#include <shellapi.h>
+
+// Project
+#include "session/window_tables.h"
+#include "win32/control_ids.h"
+#include "win32/help_windows.h"
+#include "win32/magic_editor.h"
+#include "win32/messages.h"
+#include "win32/open_dialog.h"
+#include "win32/text.h"
+#include "win32/typing_limit.h"
+
+namespace win32 {
+
+MainWindow::MainWindow() : TableWindow(session::kMainWindow, nullptr), m_session(*this)
+{
+    addClassNotes();
+    DragAcceptFiles(hwnd(), TRUE);
+    m_session.start();
+}
+
+// The tooltip belongs to the window and goes with it.
+MainWindow::~MainWindow() = default;
+
+void MainWindow::addClassNotes()
+{
+    m_tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+    // Wide enough for the note to wrap rather than run off the screen.
+    SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, scaledPixels(400, dpi()));
+    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = hwnd();
+        tool.uId = reinterpret_cast<UINT_PTR>(classList(n));
+        tool.lpszText = const_cast<wchar_t *>(L"");
+        SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+HWND MainWindow::statField(int character, savestate::StatField stat) const
+{
+    return controls().control(session::statField(character, stat).name.view());
+}
+
+HWND MainWindow::classList(int character) const
+{
+    for (const WindowControls::Made &made : controls().made()) {
+        if (made.row->content == session::Content::ClassEntry && made.row->character == character)
+            return made.control;
+    }
+    return nullptr;
+}
+
+void MainWindow::onCommand(session::Command command, int character)
+{
+    switch (command) {
+    case session::Command::About:
+        showAbout(hwnd());
+        break;
+    case session::Command::Info:
+        showInfo(hwnd());
+        break;
+    case session::Command::Exit:
+        onClose();
+        break;
+    default:
+        m_session.run(command, character);
+        break;
+    }
+}
+
+void MainWindow::onNotification(const session::Control &row, HWND control, UINT code)
+{
+    // A pick of the player's, also of the entry already shown; a move through
+    // the open list is no pick until the list closes on it.
+    if (row.content != session::Content::ClassEntry)
+        return;
+    if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0)))
+        m_session.classPicked(row.character);
+}
+
+void MainWindow::onClose()
+{
+    // Ends the program at once: nothing is asked and nothing is written.
+    m_session.end();
+    close();
+}
+
+LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DROPFILES:
+        takeDrop(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case WM_DPICHANGED: {
+        const LRESULT result = TableWindow::onMessage(message, wParam, lParam);
+        SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, scaledPixels(400, dpi()));
+        return result;
+    }
+    case WM_DESTROY:
+        TableWindow::onMessage(message, wParam, lParam);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return TableWindow::onMessage(message, wParam, lParam);
+    }
+}
+
+void MainWindow::takeDrop(HDROP drop)
+{
+    // Each dropped item as the session takes it: its path in UTF-8.
+    std::vector<std::string> items;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        std::wstring path(length + 1, L'\0');
+        DragQueryFileW(drop, i, path.data(), length + 1);
+        path.resize(length);
+        items.push_back(narrow(path));
+    }
+    DragFinish(drop);
+    // While a window of the program is open over it, the main window takes
+    // nothing.
+    if (IsWindowEnabled(hwnd()))
+        m_session.drop(items);
+}
+
+void MainWindow::confirm(const std::string &text) { showConfirmation(hwnd(), text); }
+
+void MainWindow::warn(const std::string &text) { showWarning(hwnd(), text); }
+
+session::Answer MainWindow::ask(const session::Question &question) { return askAboutChangedFile(hwnd(), question); }
+
+std::optional<std::string> MainWindow::askForPath() { return askForSaveState(hwnd()); }
+
+void MainWindow::showCharacter(int character, const session::CharacterShown &shown)
+{
+    if (shown.classEntry)
+        SendMessageW(classList(character), CB_SETCURSEL, static_cast<WPARAM>(*shown.classEntry), 0);
+    for (const savestate::StatInfo &info : savestate::kStats)
+        setFieldText(statField(character, info.stat), widen(shown.texts[static_cast<std::size_t>(info.stat)]));
+}
+
+void MainWindow::showClassNote(int character, const std::string &note)
+{
+    const std::wstring text = widen(note);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = hwnd();
+    tool.uId = reinterpret_cast<UINT_PTR>(classList(character));
+    tool.lpszText = const_cast<wchar_t *>(text.c_str());
+    SendMessageW(m_tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+session::CharacterTyped MainWindow::typedCharacter(int character) const
+{
+    session::CharacterTyped typed;
+    const LRESULT entry = SendMessageW(classList(character), CB_GETCURSEL, 0, 0);
+    if (entry != CB_ERR)
+        typed.classEntry = static_cast<int>(entry);
+    for (const savestate::StatInfo &info : savestate::kStats)
+        typed.texts[static_cast<std::size_t>(info.stat)] = narrow(windowText(statField(character, info.stat)));
+    return typed;
+}
+
+void MainWindow::focusField(int character, savestate::StatField stat) { focusControl(statField(character, stat)); }
+
+void MainWindow::enableEditing(bool enabled)
+{
+    for (const WindowControls::Made &made : controls().made()) {
+        if (made.row->availability == session::Availability::WithFile)
+            EnableWindow(made.control, enabled ? TRUE : FALSE);
+    }
+    HMENU menu = GetMenu(hwnd());
+    for (const session::MenuEntry &entry : table().menu) {
+        if (entry.availability == session::Availability::WithFile)
+            EnableMenuItem(menu, static_cast<UINT>(menuId(table(), entry)),
+                           static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+    }
+    DrawMenuBar(hwnd());
+}
+
+void MainWindow::showSelectedCharacter(int character)
+{
+    for (const WindowControls::Made &made : controls().made()) {
+        if (made.row->content == session::Content::SelectedCharacter)
+            SendMessageW(made.control, BM_SETCHECK, made.row->character == character ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+void MainWindow::showMagicEditor(int character, const savestate::SpellTexts &charges)
+{
+    MagicEditor editor(m_session, character, charges, hwnd());
+    editor.runModal();
+}
+
+} // namespace win32

@@ -1,0 +1,60 @@
+#pragma once
+
+// Std
+#include <array>
+#include <optional>
+#include <string>
+
+// System
+#include <windows.h>
+
+// Project
+#include "session/session.h"
+#include "session/view.h"
+#include "win32/table_window.h"
+
+namespace win32 {
+
+// The main window, Form2: the party of four in character panels side by side,
+// the command row (the maximums, Open, Save) with the credit beside it, and
+// the menu bar, all made from the main window's table. It is the session's
+// main view: it hands every command to the session and shows what the session
+// gives it. About and Info it shows itself, Exit and the close box end the
+// program, and a dropped file goes to the session.
+class MainWindow : public TableWindow, public session::MainView {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    session::Session &session() { return m_session; }
+
+    // The session's main view.
+    void confirm(const std::string &text) override;
+    void warn(const std::string &text) override;
+    session::Answer ask(const session::Question &question) override;
+    std::optional<std::string> askForPath() override;
+    void showCharacter(int character, const session::CharacterShown &shown) override;
+    void showClassNote(int character, const std::string &note) override;
+    session::CharacterTyped typedCharacter(int character) const override;
+    void focusField(int character, savestate::StatField stat) override;
+    void enableEditing(bool enabled) override;
+    void showSelectedCharacter(int character) override;
+    void showMagicEditor(int character, const savestate::SpellTexts &charges) override;
+
+protected:
+    LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void onCommand(session::Command command, int character) override;
+    void onNotification(const session::Control &row, HWND control, UINT code) override;
+    void onClose() override;
+
+private:
+    HWND statField(int character, savestate::StatField stat) const;
+    HWND classList(int character) const;
+    void addClassNotes();
+    void takeDrop(HDROP drop);
+
+    session::Session m_session;
+    HWND m_tooltip = nullptr;  // the class lists' notes
+};
+
+} // namespace win32

@@ -1,0 +1,91 @@
+#include "win32/typing_limit.h"
+
+// Std
+#include <algorithm>
+#include <optional>
+
+// System
+#include <commctrl.h>
+
+// Project
+#include "session/typing_limit.h"
+#include "win32/text.h"
+
+namespace win32 {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+// The window property that finds a field's limit.
+const wchar_t kLimit[] = L"VelmoraTypingLimit";
+
+struct Limit {
+    std::size_t characters;
+    std::wstring committed;  // the text before the edit being looked at
+    bool busy = false;       // the program itself is changing or reading the text
+};
+
+std::u16string units(const std::wstring &text) { return std::u16string(text.begin(), text.end()); }
+
+// The edit control keeps the limit itself for what fits (EM_LIMITTEXT, which
+// also cuts a paste to fit) and never cuts a text the program sets; the
+// session's rule settles the rest: a selected character of a long text
+// replaced, a paste over part of it.
+void follow(HWND field, Limit &limit)
+{
+    limit.busy = true;
+    std::wstring text = windowText(field);
+    if (text != limit.committed) {
+        if (const std::optional<session::KeptEdit> kept = session::keptEdit(units(limit.committed), units(text), limit.characters)) {
+            text.assign(kept->text.begin(), kept->text.end());
+            SetWindowTextW(field, text.c_str());
+            SendMessageW(field, EM_SETSEL, kept->caret, static_cast<LPARAM>(kept->caret));
+        }
+        limit.committed = text;
+        SendMessageW(field, EM_SETLIMITTEXT, std::max(limit.characters, text.size()), 0);
+    }
+    limit.busy = false;
+}
+
+LRESULT CALLBACK limitedField(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto *limit = reinterpret_cast<Limit *>(data);
+    if (message == WM_NCDESTROY) {
+        RemovePropW(field, kLimit);
+        RemoveWindowSubclass(field, limitedField, kSubclassId);
+        delete limit;
+        return DefSubclassProc(field, message, wParam, lParam);
+    }
+    const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+    // Typing, pasting, cutting, undoing, an input method's text and the
+    // context menu's commands all reach the text through some message; any
+    // change shows once it has been handled.
+    if (!limit->busy)
+        follow(field, *limit);
+    return result;
+}
+
+} // namespace
+
+void limitTyping(HWND field, int limit)
+{
+    auto *state = new Limit{static_cast<std::size_t>(limit), windowText(field)};
+    SendMessageW(field, EM_SETLIMITTEXT, std::max(state->characters, state->committed.size()), 0);
+    SetPropW(field, kLimit, state);
+    SetWindowSubclass(field, limitedField, kSubclassId, reinterpret_cast<DWORD_PTR>(state));
+}
+
+void setFieldText(HWND field, const std::wstring &text)
+{
+    auto *limit = static_cast<Limit *>(GetPropW(field, kLimit));
+    if (limit) {
+        limit->busy = true;
+        SendMessageW(field, EM_SETLIMITTEXT, std::max(limit->characters, text.size()), 0);
+    }
+    SetWindowTextW(field, text.c_str());
+    if (limit) {
+        limit->committed = text;
+        limit->busy = false;
+    }
+}
+
+} // namespace win32
