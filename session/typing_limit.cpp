@@ -16,7 +16,7 @@ std::optional<KeptEdit> keptEdit(std::u16string_view before, std::u16string_view
     while (head < common && before[head] == after[head])
         ++head;
     std::size_t tail = 0;
-    while (tail < common - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    while (head + tail < common && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
     const std::size_t inserted = after.size() - head - tail;
     if (inserted == 0)
