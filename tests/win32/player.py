@@ -440,13 +440,25 @@ class Player:
         self.shot("main-open")
         self.check_file("opening")
 
+        self.say("a loaded level longer than its field's typing limit: whole, shortened, never lengthened")
+        if str(self.expected[field("Level", 1)]) != "255":
+            raise Failure("the fixture's character 1 no longer has a level of three digits")
+        self.click(main, "C1LvlTXT")
+        # Were the 9 taken, Backspace would leave 255 and the save below
+        # would be refused: 259 is out of range.
+        self.key("End")
+        self.type_text("9")
+        self.key("BackSpace")
+        main = self.main_window(self.texts({"C1LvlTXT": "25"}), "typing into a level of 255")
+        self.type_text("9")
+
         self.say("edit and save: Saved")
         main = self.edit(main, "C2LvlTXT", "20")
         main = self.edit(main, "C4HPTXT", "-5")
         self.activate(main)
         self.key("ctrl+s")
         self.confirm(words.saved(), "Save", "saved")
-        self.saved_party({(2, "Level"): 20, (4, "HP"): -5})
+        self.saved_party({(1, "Level"): 25, (2, "Level"): 20, (4, "HP"): -5})
         self.check_file("Save")
 
         self.say("a value out of range is refused")
