@@ -21,4 +21,4 @@ file(GLOB VLM_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/velm
 set(VLM_TS_FILES ${VLM_TS_FILES} PARENT_SCOPE)
 vlm_ts_catalogue(${CMAKE_CURRENT_BINARY_DIR}/catalogue_data.cpp kShippedCatalogue ${VLM_TS_FILES})
 add_library(vlm_win32_catalogue STATIC ${CMAKE_CURRENT_LIST_DIR}/catalogue.cpp ${CMAKE_CURRENT_BINARY_DIR}/catalogue_data.cpp)
-target_link_libraries(vlm_win32_catalogue PUBLIC session PRIVATE vlm_warnings)
+target_link_libraries(vlm_win32_catalogue PUBLIC session PRIVATE vlm_warnings vlm_windows_api)

@@ -7,6 +7,7 @@
 
 // System
 #include <windows.h>
+#include <shellapi.h>  // HDROP
 
 // Project
 #include "session/session.h"
