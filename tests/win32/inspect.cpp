@@ -92,7 +92,8 @@ std::wstring textOf(HWND window)
 {
     std::vector<wchar_t> text(static_cast<std::size_t>(ask(window, WM_GETTEXTLENGTH)) + 1, L'\0');
     const auto length = ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    return std::wstring(text.data(), static_cast<std::size_t>(length));
+    // A window's answer is its own: never read past what was handed to it.
+    return std::wstring(text.data(), std::min(static_cast<std::size_t>(std::max<LRESULT>(length, 0)), text.size() - 1));
 }
 
 std::wstring className(HWND window)

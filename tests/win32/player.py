@@ -143,9 +143,14 @@ class Player:
         print(f"[{time.monotonic() - self.started:6.1f}s] {step}", flush=True)
 
     def inspector(self, *arguments, timeout=WAIT + 10):
+        """The inspector's exit code and what it printed; what Wine said on
+        its error output follows, should the inspector itself have failed."""
         done = subprocess.run([self.wine, self.inspect, *[str(a) for a in arguments]], stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, timeout=timeout)
-        return done.returncode, done.stdout.decode("utf-8", "replace")
+                              stderr=subprocess.PIPE, timeout=timeout)
+        out = done.stdout.decode("utf-8", "replace")
+        if done.returncode != 0 and done.stderr:
+            out += "\nWine's error output:\n" + done.stderr.decode("utf-8", "replace")
+        return done.returncode, out
 
     def dump(self, caption=None):
         _code, out = self.inspector("dump", self.pid, *([caption] if caption is not None else []))
@@ -216,7 +221,10 @@ class Player:
     def expect_gone(self, caption, what):
         code, out = self.inspector("gone", self.pid, caption, WAIT)
         if code != 0:
-            raise Failure(f"{what}: the window \"{caption}\" did not close:\n{out}")
+            ended = self.editor_run.poll()
+            state = "running" if ended is None else f"ended with exit code {ended:#x}"
+            raise Failure(f"{what}: the window \"{caption}\" did not close (the inspector's exit code {code:#x}, "
+                          f"the editor {state}):\n{out}")
 
     def note(self, window):
         """Remembers the texts the editor's own windows and boxes showed."""
