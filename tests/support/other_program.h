@@ -37,6 +37,20 @@ void moveOnto(const std::string &from, const std::string &to);
 bool deletionUnseenWhileOpen();
 
 #ifdef _WIN32
+// What another program's save came to: its exit code (0 once saved, else the
+// Windows error code of the step that failed) and what it said.
+struct OtherSave {
+    unsigned long exitCode = 0;
+    std::string said;
+};
+
+// Another program (save_file.exe, which lies beside the test program) saves
+// the bytes of the file `source` into `path` in the way `way` names, as a
+// Windows program such as an emulator saves a new state (save_file.cpp lists
+// the ways), and ends; waits for it. Throws when it cannot be started or does
+// not end within 30 seconds.
+OtherSave saveFromAnotherProgram(const std::string &way, const std::string &path, const std::string &source);
+
 // Another program that holds `path` open for reading and writing and shares
 // it with no one (share mode 0), from construction until release() or
 // destruction: hold_file.exe, which lies beside the test program. Throws

@@ -109,12 +109,75 @@ bool deletionUnseenWhileOpen()
     return unseen;
 }
 
-HeldFile::HeldFile(const std::string &path)
+namespace {
+
+// The test helper `name` (an .exe) that lies beside the test program.
+std::wstring besideThisProgram(const wchar_t *name)
 {
     wchar_t self[MAX_PATH];
     const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring helper(self, length);
-    helper = helper.substr(0, helper.find_last_of(L"\\/") + 1) + L"hold_file.exe";
+    const std::wstring program(self, length);
+    return program.substr(0, program.find_last_of(L"\\/") + 1) + name;
+}
+
+// Reads what a program says on `saying` until it says a whole line, or
+// until it ends when `toTheEnd`.
+std::string readSaid(HANDLE saying, bool toTheEnd)
+{
+    std::string said;
+    char buffer[64];
+    DWORD read = 0;
+    while ((toTheEnd || said.find('\n') == std::string::npos) &&
+           ::ReadFile(saying, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        said.append(buffer, read);
+    return said;
+}
+
+} // namespace
+
+OtherSave saveFromAnotherProgram(const std::string &way, const std::string &path, const std::string &source)
+{
+    const std::wstring helper = besideThisProgram(L"save_file.exe");
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE saying = nullptr;
+    HANDLE output = nullptr;
+    if (!::CreatePipe(&saying, &output, &inherited, 0))
+        fail("make a pipe to save into", path);
+    ::SetHandleInformation(saying, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    std::wstring command =
+        L"\"" + helper + L"\" " + wide(way) + L" \"" + wide(path) + L"\" \"" + wide(source) + L"\"";
+    PROCESS_INFORMATION process{};
+    const bool started = ::CreateProcessW(helper.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                          nullptr, &startup, &process);
+    ::CloseHandle(output);
+    if (!started) {
+        ::CloseHandle(saying);
+        fail("start save_file.exe to save into", path);
+    }
+    ::CloseHandle(process.hThread);
+    // It says one short line, which the pipe holds until it is read.
+    OtherSave result;
+    const bool ended = ::WaitForSingleObject(process.hProcess, 30'000) == WAIT_OBJECT_0;
+    const bool known = ended && ::GetExitCodeProcess(process.hProcess, &result.exitCode);
+    if (!ended)
+        ::TerminateProcess(process.hProcess, 1);
+    ::CloseHandle(process.hProcess);
+    result.said = readSaid(saying, true);
+    ::CloseHandle(saying);
+    if (!known)
+        throw std::runtime_error("save_file.exe did not end its save into " + path + ": " + result.said);
+    return result;
+}
+
+HeldFile::HeldFile(const std::string &path)
+{
+    const std::wstring helper = besideThisProgram(L"hold_file.exe");
 
     // Its standard input, which it reads until we close our end, and its
     // standard output, on which it says when it holds the file.
@@ -149,12 +212,7 @@ HeldFile::HeldFile(const std::string &path)
     m_process = process.hProcess;
     m_letGo = letGo;
 
-    std::string said;
-    char buffer[64];
-    DWORD read = 0;
-    while (said.find('\n') == std::string::npos && ::ReadFile(saying, buffer, sizeof buffer, &read, nullptr) &&
-           read > 0)
-        said.append(buffer, read);
+    const std::string said = readSaid(saying, false);
     ::CloseHandle(saying);
     if (said != "held\n") {
         release();
