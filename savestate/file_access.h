@@ -76,7 +76,8 @@ public:
 };
 
 // The stamp of the file `path` names now (following links); 0 or an errno
-// value, ENOENT when the path names nothing.
+// value, ENOENT when the path names nothing. On Windows a path that leads to a
+// pipe or a device gives ENXIO, unopened.
 int stampOfPath(const std::string &path, FileStamp &out);
 
 // Whether `path` names a regular file now (following links): no folder, no
@@ -98,13 +99,24 @@ bool isRegularFile(const std::string &path);
 //
 // On Windows the same promises hold, in Windows' terms. The file is opened
 // sharing reading, writing and deletion, so other programs may still read,
-// write, rename or delete it while the editor holds it. A name of a device
-// (CON, PRN, AUX, NUL, COM0 to COM9, LPT0 to LPT9, with any extension) and a
-// path into the device namespace ("\\.\", "\\?\" before anything but a
-// drive, "UNC\" or a volume) are refused by name as NotARegularFile, never
-// opened; a folder is refused from its attributes, and an open that reaches
-// anything but a disk file is closed again and refused. A file with the
-// read-only attribute is refused as ReadOnlyFile, and one that another
+// write, rename or delete it while the editor holds it. An absolute path goes
+// to the system in the "\\?\" form, so a path of any length reaches its file
+// (systemPathOf in file_access_win32.h says how each form of a path is read);
+// stampOfPath and isRegularFile read a path the same way. A path that leads to
+// a pipe or a device by its name (the reserved names CON, NUL.wss and the
+// like, "\\.\PIPE\...", "\\.\C:", "\\?\GLOBALROOT\...", "\??\...") is refused as
+// NotARegularFile, never opened, while "\\.\" or "\\?\" before a drive letter or
+// a share leads to a file as any other path does. What the path leads to is
+// then looked at without being opened: a folder, a device, a reparse point
+// that stands for a pipe, a socket or a device (the Windows Subsystem for
+// Linux's, a socket bound to a path), and under Wine a Unix pipe, socket or
+// device behind a drive letter (whose kind Wine cannot tell without opening
+// it: NotARegularFile with FileType::Other) are refused. Only a file is then
+// opened, for its attributes alone, to follow links: a file on a volume that
+// stores nothing (under Wine, Linux's own file systems such as proc and
+// sysfs) is refused as SystemFileSystem, naming where that volume is mounted
+// ("Z:\proc\"); one on a volume that takes no writes as OpenRefused with
+// EROFS; one with the read-only attribute as ReadOnlyFile; one that another
 // program holds without sharing (a sharing or lock violation) as
 // HeldByAnotherProgram. A file's identity is its volume serial number and file
 // index; its change time is the one SetFileTime cannot set.

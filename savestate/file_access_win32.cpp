@@ -259,27 +259,6 @@ bool isReservedDeviceName(const std::string &path)
            number == "\xC2\xB2" || number == "\xC2\xB3";
 }
 
-// What a path in the system's device namespace leads to, or nothing for a
-// path to a file on a disk. "\\.\" names devices and pipes; "\\?\" names files
-// only before a drive letter, "UNC\" or a volume, and the kernel's own
-// objects otherwise; "\??\" is the kernel's own form.
-std::optional<FileType> deviceNamespace(const std::string &path)
-{
-    std::string name = upper(path);
-    std::replace(name.begin(), name.end(), '/', '\\');
-    const auto startsWith = [&name](const char *prefix, std::size_t at = 0) {
-        return name.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
-    };
-    if (startsWith("\\\\?\\")) {
-        const bool drive = name.size() >= 7 && name[4] >= 'A' && name[4] <= 'Z' && name[5] == ':' && name[6] == '\\';
-        if (drive || startsWith("UNC\\", 4) || startsWith("VOLUME{", 4))
-            return std::nullopt;
-    } else if (!startsWith("\\\\.\\") && !startsWith("\\??\\")) {
-        return std::nullopt;
-    }
-    return startsWith("PIPE\\", 4) ? FileType::Pipe : FileType::Device;
-}
-
 FileType typeOfHandle(DWORD type)
 {
     switch (type) {
@@ -292,25 +271,296 @@ FileType typeOfHandle(DWORD type)
     }
 }
 
+bool isAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+// Whether `text` starts with `prefix`, ASCII letters in either case.
+bool startsWith(const std::wstring &text, const wchar_t *prefix)
+{
+    const std::size_t length = std::char_traits<wchar_t>::length(prefix);
+    if (text.size() < length)
+        return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto upperOf = [](wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; };
+        if (upperOf(text[i]) != upperOf(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+// What the rest of a path after "\\.\" or "\\?\" leads to: nothing for a file
+// or folder on a disk (a drive letter with a path after it, "UNC\" and a
+// share, or a volume by its GUID), a pipe after "PIPE\", and a device
+// otherwise: a volume or a disk itself ("\\.\C:", "\\.\PhysicalDrive0"), a
+// port, the kernel's own objects ("\\?\GLOBALROOT\...").
+std::optional<FileType> namespaceTarget(const std::wstring &rest)
+{
+    const bool drive = rest.size() >= 3 && isAsciiLetter(rest[0]) && rest[1] == L':' && isSeparator(rest[2]);
+    if (drive || startsWith(rest, L"UNC\\") || startsWith(rest, L"VOLUME{"))
+        return std::nullopt;
+    return startsWith(rest, L"PIPE\\") ? FileType::Pipe : FileType::Device;
+}
+
+// The absolute form of `path` as the system reads it: "/" made "\", "." and
+// ".." taken out, the dots and spaces that end a name dropped; false where
+// the system makes none.
+bool fullPathOf(const std::wstring &path, std::wstring &full)
+{
+    const DWORD needed = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return false;
+    full.resize(needed);
+    const DWORD length = ::GetFullPathNameW(path.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed)
+        return false;
+    full.resize(length);
+    return true;
+}
+
+// The status the kernel gave the failed call: a file whose deletion is
+// pending refuses every open with "access denied", and Wine has no Windows
+// attributes for a Unix pipe, socket or device.
+constexpr NTSTATUS kDeletePending = static_cast<NTSTATUS>(0xC0000056L);
+constexpr NTSTATUS kInvalidInfoClass = static_cast<NTSTATUS>(0xC0000003L);
+
+// The errno value of the call that just failed; a file whose deletion is
+// pending is one that is gone.
+int lastErrno()
+{
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ACCESS_DENIED && ::RtlGetLastNtStatus() == kDeletePending)
+        return ENOENT;
+    return errnoOfSystemError(error);
+}
+
+// Whether the look that just failed found something that is neither a file
+// nor a folder: Wine's answer for a Unix pipe, socket or device reached
+// through a drive, whose kind it cannot tell without opening it.
+bool lookFoundNoFile()
+{
+    return ::GetLastError() == ERROR_INVALID_PARAMETER && ::RtlGetLastNtStatus() == kInvalidInfoClass;
+}
+
+// Reparse points that stand for a pipe, a socket or a device of the Windows
+// Subsystem for Linux, and a socket bound to a path (AF_UNIX): the system
+// cannot open them as files.
+constexpr DWORD kTagUnixSocket = 0x80000023;  // IO_REPARSE_TAG_AF_UNIX
+constexpr DWORD kTagLinuxPipe = 0x80000024;   // IO_REPARSE_TAG_LX_FIFO
+constexpr DWORD kTagLinuxCharacterDevice = 0x80000025;
+constexpr DWORD kTagLinuxBlockDevice = 0x80000026;
+
+// What the reparse point `wide` stands for when it stands for a pipe, a
+// socket or a device; nothing otherwise (a link, a mount point, a file in the
+// cloud), which opening follows. The folder's entry tells, unopened.
+std::optional<FileType> typeOfReparsePoint(const std::wstring &wide)
+{
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileExW(wide.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    ::FindClose(search);
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return std::nullopt;
+    switch (found.dwReserved0) {
+    case kTagUnixSocket:
+        return FileType::Socket;
+    case kTagLinuxPipe:
+        return FileType::Pipe;
+    case kTagLinuxCharacterDevice:
+    case kTagLinuxBlockDevice:
+        return FileType::Device;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Looks at the path without opening what it leads to, as opening a pipe or a
+// device is itself an act on it (it wakes a program waiting to write into the
+// pipe, it takes a port): the refusal of anything but a file, or nothing.
+// `attributes` gets the attributes of what the path names (a link itself,
+// on Windows; what it leads to, under Wine).
+//
+// On Windows the attributes come from the folder's entry. A drive letter
+// leads to no pipe or device of Windows' own (those go by names, refused
+// before); a link or a mount point is a reparse point, followed by the open
+// for attributes after this look; the reparse points that stand for a Linux
+// program's pipe, socket or device are told by their tags. Under Wine the
+// attributes come from the Unix file's status, and for anything that is
+// neither a file nor a folder Wine answers that it has none to give. It can
+// tell which kind that is only from an open, and every open of a Unix pipe,
+// even one for its attributes alone, opens it for reading and wakes a
+// program waiting to write into it: the kind stays untold (FileType::Other).
+std::optional<Error> refusalByLook(const std::string &path, const std::wstring &wide, DWORD &attributes)
+{
+    WIN32_FILE_ATTRIBUTE_DATA looked{};
+    if (!::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &looked)) {
+        if (lookFoundNoFile())
+            return notASaveState(path, FileType::Other);
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+            return fileError(Cause::HeldByAnotherProgram, path);
+        return fileError(Cause::OpenRefused, path, lastErrno());
+    }
+    attributes = looked.dwFileAttributes;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return notASaveState(path, FileType::Folder);
+    if ((attributes & FILE_ATTRIBUTE_DEVICE) != 0)
+        return notASaveState(path, FileType::Device);
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        if (const auto type = typeOfReparsePoint(wide))
+            return notASaveState(path, *type);
+    }
+    return std::nullopt;
+}
+
+// Where the volume of the open file `file` is mounted, as the player knows
+// the place ("Z:\proc\"); empty where the system cannot tell.
+std::string mountPointOf(HANDLE file)
+{
+    std::wstring final(32768, L'\0');
+    const DWORD length = ::GetFinalPathNameByHandleW(file, final.data(), static_cast<DWORD>(final.size()),
+                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0 || length >= final.size())
+        return {};
+    final.resize(length);
+    std::wstring mount(final.size() + 1, L'\0');
+    if (!::GetVolumePathNameW(final.c_str(), mount.data(), static_cast<DWORD>(mount.size())))
+        return {};
+    mount.resize(std::char_traits<wchar_t>::length(mount.c_str()));
+    if (startsWith(mount, L"\\\\?\\UNC\\"))
+        mount = L"\\\\" + mount.substr(8);
+    else if (mount.compare(0, 4, L"\\\\?\\") == 0)
+        mount.erase(0, 4);
+    const int length8 = ::WideCharToMultiByte(CP_UTF8, 0, mount.data(), static_cast<int>(mount.size()), nullptr, 0,
+                                              nullptr, nullptr);
+    std::string name(static_cast<std::size_t>(std::max(length8, 0)), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, mount.data(), static_cast<int>(mount.size()), name.data(), length8, nullptr,
+                          nullptr);
+    return name;
+}
+
+// Whether the open file `file` lies on a local volume with no room for any
+// file: such a volume stores nothing, and what reads as its files the system
+// makes up as they are read. No volume of Windows' own is like that; under
+// Wine, Linux's own file systems are (proc, sysfs and the like), each a
+// volume of its own (Z:\proc\, Z:\sys\), and their entries pass for files
+// marked read-only, or writable ones whose writes change the system's
+// settings. A share (whose server may leave its size untold) is never taken
+// for one.
+bool onAVolumeThatStoresNothing(HANDLE file)
+{
+    constexpr ULONG kNetworkFileSystem = 0x14;  // FILE_DEVICE_NETWORK_FILE_SYSTEM
+    constexpr ULONG kRemoteDevice = 0x10;       // FILE_REMOTE_DEVICE
+    IO_STATUS_BLOCK status{};
+    FILE_FS_DEVICE_INFORMATION device{};
+    if (::NtQueryVolumeInformationFile(file, &status, &device, sizeof device, FileFsDeviceInformation) != 0 ||
+        device.DeviceType == kNetworkFileSystem || (device.Characteristics & kRemoteDevice) != 0)
+        return false;
+    FILE_FS_SIZE_INFORMATION size{};
+    return ::NtQueryVolumeInformationFile(file, &status, &size, sizeof size, FileFsSizeInformation) == 0 &&
+           size.TotalAllocationUnits.QuadPart == 0;
+}
+
+// The refusal of the file the handle `seen` (which may read attributes only)
+// has open, or nothing; `identity` gets its stamp. The attributes are those
+// of what the path leads to, links followed.
+std::optional<Error> refusalOfOpened(const std::string &path, HANDLE seen, FileStamp &identity)
+{
+    if (const DWORD type = ::GetFileType(seen); type != FILE_TYPE_DISK)
+        return notASaveState(path, typeOfHandle(type));
+    FILE_ATTRIBUTE_TAG_INFO attributes{};
+    if (!::GetFileInformationByHandleEx(seen, FileAttributeTagInfo, &attributes, sizeof attributes))
+        return fileError(Cause::OpenRefused, path, lastErrno());
+    if ((attributes.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return notASaveState(path, FileType::Folder);
+    if (onAVolumeThatStoresNothing(seen)) {
+        Error error = fileError(Cause::SystemFileSystem, path);
+        error.fileSystem = mountPointOf(seen);
+        if (error.fileSystem.empty())
+            error.fileSystem = path;
+        return error;
+    }
+    // A disk that takes no writes (a CD, a card locked against writing)
+    // marks its files read-only too; clearing the mark would not help there.
+    DWORD flags = 0;
+    if (::GetVolumeInformationByHandleW(seen, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+        (flags & FILE_READ_ONLY_VOLUME) != 0)
+        return fileError(Cause::OpenRefused, path, EROFS);
+    if ((attributes.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return fileError(Cause::ReadOnlyFile, path);
+    if (const DWORD error = stampOfHandle(seen, identity); error != 0)
+        return fileError(Cause::OpenRefused, path, errnoOfSystemError(error));
+    return std::nullopt;
+}
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Opens `wide` to read its attributes only, which is no use of the file: it
+// works while another program holds the file without sharing it, and on a
+// folder; INVALID_HANDLE_VALUE and the last error set on failure.
+HANDLE openForAttributes(const std::wstring &wide)
+{
+    return ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 } // namespace
+
+std::optional<SystemPath> systemPathOf(const std::string &path)
+{
+    SystemPath out;
+    std::wstring wide;
+    if (!widen(path, wide))
+        return std::nullopt;
+    if (isReservedDeviceName(path)) {
+        out.device = FileType::Device;
+        return out;
+    }
+    if (wide.compare(0, 4, L"\\\\?\\") == 0) {
+        out.device = namespaceTarget(wide.substr(4));
+        if (!out.device)
+            out.wide = wide;
+        return out;
+    }
+    if (wide.size() >= 4 && isSeparator(wide[0]) && wide[1] == L'?' && wide[2] == L'?' && isSeparator(wide[3])) {
+        out.device = FileType::Device;
+        return out;
+    }
+    const bool twoSeparators = wide.size() >= 2 && isSeparator(wide[0]) && isSeparator(wide[1]);
+    const bool onADrive = wide.size() >= 3 && isAsciiLetter(wide[0]) && wide[1] == L':' && isSeparator(wide[2]);
+    std::wstring full;
+    if ((!twoSeparators && !onADrive) || !fullPathOf(wide, full)) {
+        out.wide = wide;  // relative, or a path the system itself will refuse
+        return out;
+    }
+    if (full.size() >= 4 && full[0] == L'\\' && full[1] == L'\\' && (full[2] == L'.' || full[2] == L'?') &&
+        full[3] == L'\\') {
+        out.device = namespaceTarget(full.substr(4));
+        if (!out.device)
+            out.wide = L"\\\\?\\" + full.substr(4);
+    } else if (full.size() >= 2 && full[0] == L'\\' && full[1] == L'\\') {
+        out.wide = L"\\\\?\\UNC\\" + full.substr(2);
+    } else {
+        out.wide = L"\\\\?\\" + full;
+    }
+    return out;
+}
 
 int stampOfPath(const std::string &path, FileStamp &out)
 {
-    std::wstring wide;
-    if (!widen(path, wide))
+    const auto system = systemPathOf(path);
+    if (!system)
         return EILSEQ;
-    // Asking for the attributes alone is no use of the file: it works while
-    // another program holds the file without sharing it, and on a folder.
-    HANDLE file = ::CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = ::GetLastError();
-        constexpr NTSTATUS kDeletePending = static_cast<NTSTATUS>(0xC0000056L);
-        if (error == ERROR_ACCESS_DENIED && ::RtlGetLastNtStatus() == kDeletePending)
-            return ENOENT;
-        return errnoOfSystemError(error);
-    }
+    // A pipe or a device is never opened, not even to look at it.
+    if (system->device)
+        return ENXIO;
+    WIN32_FILE_ATTRIBUTE_DATA looked{};
+    if (!::GetFileAttributesExW(system->wide.c_str(), GetFileExInfoStandard, &looked) && lookFoundNoFile())
+        return ENXIO;
+    HANDLE file = openForAttributes(system->wide);
+    if (file == INVALID_HANDLE_VALUE)
+        return lastErrno();
     const DWORD error = stampOfHandle(file, out);
     ::CloseHandle(file);
     return error == 0 ? 0 : errnoOfSystemError(error);
@@ -318,61 +568,73 @@ int stampOfPath(const std::string &path, FileStamp &out)
 
 bool isRegularFile(const std::string &path)
 {
-    std::wstring wide;
-    if (path.empty() || deviceNamespace(path) || isReservedDeviceName(path) || !widen(path, wide))
+    if (path.empty())
         return false;
-    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+    const auto system = systemPathOf(path);
+    DWORD attributes = 0;
+    return system && !system->device && !refusalByLook(path, system->wide, attributes);
 }
 
 Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
 {
     if (path.empty())
         return fileError(Cause::NoFileName, path);
-    // Opening a device is itself an act on it (a serial port's lines change,
-    // a console is taken), so devices are told by their names, unopened.
-    if (const auto type = deviceNamespace(path))
-        return notASaveState(path, *type);
-    if (isReservedDeviceName(path))
-        return notASaveState(path, FileType::Device);
-    std::wstring wide;
-    if (!widen(path, wide))
+    const auto system = systemPathOf(path);
+    if (!system)
         return fileError(Cause::OpenRefused, path, EILSEQ);
+    // Devices and pipes are told by their names, unopened.
+    if (system->device)
+        return notASaveState(path, *system->device);
+    const std::wstring &wide = system->wide;
 
-    WIN32_FILE_ATTRIBUTE_DATA looked{};
-    if (!::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &looked)) {
-        const DWORD error = ::GetLastError();
+    // Two looks before the open: the first opens nothing; the second opens
+    // what is by then known to be a file or a folder, for its attributes
+    // only, to see where the path leads once links are followed.
+    DWORD attributes = 0;
+    if (const auto refusal = refusalByLook(path, wide, attributes))
+        return *refusal;
+    const bool link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    const auto refusedOpen = [&path, link](DWORD error, int errorNumber) {
         if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
             return fileError(Cause::HeldByAnotherProgram, path);
-        return fileError(Cause::OpenRefused, path, errnoOfSystemError(error));
+        // The look saw the link itself; the open follows it, and finds nothing.
+        if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) && link)
+            return fileError(Cause::LinkToNothing, path);
+        return fileError(Cause::OpenRefused, path, errorNumber);
+    };
+    FileStamp looked;
+    HANDLE seen = openForAttributes(wide);
+    if (seen == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        return refusedOpen(error, lastErrno());
     }
-    if ((looked.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return notASaveState(path, FileType::Folder);
-    if ((looked.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) != 0)
-        return notASaveState(path, FileType::Device);
-    if ((looked.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
-        return fileError(Cause::ReadOnlyFile, path);
+    const auto refusal = refusalOfOpened(path, seen, looked);
+    ::CloseHandle(seen);
+    if (refusal)
+        return *refusal;
 
     // Sharing every access lets the emulator read, write, rename, replace or
     // delete the file while the editor holds it; the editor sees what it did
     // before its next write. OPEN_EXISTING: an open never creates a file.
-    HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+    HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
-        if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
-            return fileError(Cause::HeldByAnotherProgram, path);
-        // The look saw the link itself; the open follows it, and finds nothing.
-        if ((error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) &&
-            (looked.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
-            return fileError(Cause::LinkToNothing, path);
-        return fileError(Cause::OpenRefused, path, errnoOfSystemError(error));
+        return refusedOpen(error, lastErrno());
     }
     if (const DWORD type = ::GetFileType(file); type != FILE_TYPE_DISK) {
         ::CloseHandle(file);
         return notASaveState(path, typeOfHandle(type));
+    }
+    // The file opened must be the one looked at.
+    FileStamp opened;
+    if (const DWORD error = stampOfHandle(file, opened); error != 0) {
+        ::CloseHandle(file);
+        return fileError(Cause::OpenRefused, path, errnoOfSystemError(error));
+    }
+    if (!opened.sameFile(looked)) {
+        ::CloseHandle(file);
+        return fileError(Cause::SwappedWhileOpening, path);
     }
     return std::unique_ptr<FileAccess>(std::make_unique<Win32FileAccess>(file));
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,16 @@ Snapshot snapshot(const TempDir &dir)
     for (const fs::directory_entry &item : fs::directory_iterator(dir.path())) {
         const fs::file_status status = item.symlink_status();
         Entry entry;
+#ifdef _WIN32
+        // Under Wine a Unix pipe or socket passes for a regular file here,
+        // and reading it would never end; it has no Windows attributes.
+        WIN32_FILE_ATTRIBUTE_DATA attributes{};
+        if (!::GetFileAttributesExW(item.path().c_str(), GetFileExInfoStandard, &attributes)) {
+            entry.what = "neither file nor link";
+            entries[item.path().filename().string()] = entry;
+            continue;
+        }
+#endif
         if (fs::is_symlink(status)) {
             entry.what = "link to " + fs::read_symlink(item.path()).string();
         } else if (fs::is_regular_file(status)) {
@@ -228,15 +239,68 @@ Refusal onSystemFileSystem(const char *name) { return Refusal{Cause::SystemFileS
 #endif
 const Refusal kNone{Cause::NoFileOpen};
 
+// A row this system cannot make: it is skipped, with the reason.
+struct NotOnThisSystem : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 #ifdef _WIN32
-// A file that carries the read-only attribute, which a file's write
-// permissions stand for on Windows.
+// A file that carries the read-only attribute, set as Explorer's "Read-only"
+// sets it.
 std::string readOnlyFile(const TempDir &dir)
 {
     std::string path = fileWith(dir, ramp());
-    fs::permissions(fs::u8path(path), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    if (!::SetFileAttributesW(fs::u8path(path).c_str(), FILE_ATTRIBUTE_READONLY))
+        throw std::runtime_error("cannot mark " + path + " read-only");
     return path;
+}
+
+// The Unix path of `path`, where Wine shows Unix files behind its drive
+// letters; Windows itself has no pipes, sockets or devices there.
+std::string unixPathOrSkip(const std::string &path)
+{
+    std::string unixPath = unixPathOf(path);
+    if (unixPath.empty())
+        throw NotOnThisSystem("only Wine shows a Unix pipe, socket, device or system file behind a drive letter");
+    return unixPath;
+}
+
+// Makes the folder's state.wss with the Unix shell's `command`, which
+// finds the path in "$1": what no Windows call can make.
+std::string madeByUnix(const TempDir &dir, const std::string &command)
+{
+    const std::string path = dir.file("state.wss");
+    const std::string script = "set -- " + shellQuoted(unixPathOrSkip(path)) + "\n" + command + "\n";
+    if (runUnixScript(dir.file("make.sh"), script) != 0)
+        throw std::runtime_error("the Unix shell could not make " + path);
+    return path;
+}
+
+std::string unixPipe(const TempDir &dir) { return madeByUnix(dir, "mkfifo \"$1\""); }
+
+// A socket bound to the path; bound from inside the folder, as a socket's
+// path may be at most 107 bytes long.
+std::string unixSocket(const TempDir &dir)
+{
+    return madeByUnix(dir, "cd \"$(dirname \"$1\")\" && "
+                           "python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind(\"state.wss\")'");
+}
+
+// `path` behind Wine's drive Z:, which leads to the Unix root.
+std::string onDriveZ(const std::string &path)
+{
+    unixPathOrSkip("Z:\\");
+    return path;
+}
+
+// `path` reached through the share \\localhost\C$ (drive C: shared, as
+// Windows shares it with its administrators, and the Wine fixture too).
+std::string throughTheShare(const std::string &path, bool longForm)
+{
+    if (path.size() < 3 || (path[0] != 'C' && path[0] != 'c') || path[1] != ':' ||
+        ::GetFileAttributesW(L"\\\\localhost\\C$\\") == INVALID_FILE_ATTRIBUTES)
+        throw NotOnThisSystem("no share \\\\localhost\\C$ leads to " + path + " here");
+    return (longForm ? "\\\\?\\UNC\\localhost\\C$" : "\\\\localhost\\C$") + path.substr(2);
 }
 #endif
 
@@ -324,6 +388,55 @@ const Case kCases[] = {
      notAFile(FileType::Device)},
     {"NamedPipe", [](const TempDir &) { return std::string("\\\\.\\pipe\\velmora-test"); }, Ends::RefusedAtOpen,
      notAFile(FileType::Pipe)},
+    {"VolumeItself", [](const TempDir &) { return std::string("\\\\.\\C:"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"PhysicalDisk", [](const TempDir &) { return std::string("\\\\.\\PhysicalDrive0"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"SerialPortByItsDeviceName", [](const TempDir &) { return std::string("\\\\.\\COM1"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    {"KernelObjects", [](const TempDir &) { return std::string("\\\\?\\GLOBALROOT\\Device\\Null"); },
+     Ends::RefusedAtOpen, notAFile(FileType::Device)},
+    // The kernel's own form of a path, here to a save state: refused by its
+    // form, the file untouched.
+    {"KernelFormOfAFile", [](const TempDir &d) { return "\\??\\" + fileWith(d, ramp()); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Device)},
+    // ".." is read as the system reads it: this leads out of the drive to a pipe.
+    {"PipeReachedThroughDotDot", [](const TempDir &) { return std::string("\\\\.\\C:\\..\\PIPE\\velmora-test"); },
+     Ends::RefusedAtOpen, notAFile(FileType::Pipe)},
+
+    // "\\.\" and "\\?\" before a drive or a share lead to files, and a save
+    // state there opens and saves like any other.
+    {"FileThroughTheDeviceNamespace", [](const TempDir &d) { return "\\\\.\\" + fileWith(d, ramp()); },
+     Ends::Saved, kNone, "state.wss"},
+    {"FileInTheLongForm", [](const TempDir &d) { return "\\\\?\\" + fileWith(d, ramp()); }, Ends::Saved, kNone,
+     "state.wss"},
+    {"FileOnAShare", [](const TempDir &d) { return throughTheShare(fileWith(d, ramp()), false); }, Ends::Saved,
+     kNone, "state.wss"},
+    {"FileOnAShareInTheLongForm", [](const TempDir &d) { return throughTheShare(fileWith(d, ramp()), true); },
+     Ends::Saved, kNone, "state.wss"},
+
+    // Under Wine a drive letter also reaches Unix pipes, sockets and devices.
+    // Wine cannot tell which of them a path leads to without opening it, and
+    // opening one is an act on it, so each is "not a regular file", unopened.
+    {"UnixPipe", unixPipe, Ends::RefusedAtOpen, notAFile(FileType::Other)},
+    {"UnixPipeThroughTheDeviceNamespace", [](const TempDir &d) { return "\\\\.\\" + unixPipe(d); },
+     Ends::RefusedAtOpen, notAFile(FileType::Other)},
+    {"UnixPipeInTheLongForm", [](const TempDir &d) { return "\\\\?\\" + unixPipe(d); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Other)},
+    {"UnixSocket", unixSocket, Ends::RefusedAtOpen, notAFile(FileType::Other)},
+    {"DevZero", [](const TempDir &) { return onDriveZ("Z:\\dev\\zero"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Other)},
+    {"DevNullInTheLongForm", [](const TempDir &) { return onDriveZ("\\\\?\\Z:\\dev\\null"); }, Ends::RefusedAtOpen,
+     notAFile(FileType::Other)},
+    // Linux's own file systems are volumes of no size, whose files Wine marks
+    // read-only (as root the system would open them for writing): neither
+    // is the reason, and the refusal says where they lie.
+    {"OnProc", [](const TempDir &) { return onDriveZ("Z:\\proc\\self\\status"); }, Ends::RefusedAtOpen,
+     Refusal{Cause::SystemFileSystem, 0, FileType::Other, "Z:\\proc\\"}},
+    {"OnSysfs", [](const TempDir &) { return onDriveZ("Z:\\sys\\kernel\\uevent_seqnum"); }, Ends::RefusedAtOpen,
+     Refusal{Cause::SystemFileSystem, 0, FileType::Other, "Z:\\sys\\"}},
+    {"LinkIntoProc", [](const TempDir &d) { return madeByUnix(d, "ln -s /proc/version \"$1\""); },
+     Ends::RefusedAtOpen, Refusal{Cause::SystemFileSystem, 0, FileType::Other, "Z:\\proc\\"}},
     {"ReadOnlyAttribute", readOnlyFile, Ends::RefusedAtOpen, Refusal{Cause::ReadOnlyFile}},
 #endif
 
@@ -563,7 +676,12 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
     const Case &c = GetParam();
     TempDir dir;
     writeFile(dir.file("earlier.wss"), ramp());
-    const std::string path = c.make(dir);
+    std::string path;
+    try {
+        path = c.make(dir);
+    } catch (const NotOnThisSystem &why) {
+        GTEST_SKIP() << why.what();
+    }
     if (path.rfind("/proc/", 0) == 0 || path.rfind("/sys/", 0) == 0) {
         if (!fs::exists(path))
             GTEST_SKIP() << path << " is not on this system";
@@ -736,6 +854,68 @@ TEST(OpenFile, WritingAnywayIntoAFileAnotherProgramHoldsIsRefused)
         EXPECT_EQ(reopened.error().path, file.path());
     }
     EXPECT_EQ(file.bytes(), otherFile());
+}
+
+// Under Wine: a Unix program waiting to write into a pipe is woken by any
+// open of the pipe, even one for its attributes alone (Wine opens the pipe
+// for reading then); when the open is closed again, that program's data is
+// lost or it dies of SIGPIPE. The editor must refuse the pipe unopened, by
+// every form of its path, and so must its other looks at a path.
+TEST(OpenFile, AUnixPipeIsRefusedWithoutWakingAProgramWaitingOnIt)
+{
+    TempDir dir;
+    std::string unixFolder;
+    try {
+        unixFolder = unixPathOrSkip(dir.path());
+    } catch (const NotOnThisSystem &why) {
+        GTEST_SKIP() << why.what();
+    }
+    const std::string path = dir.file("state.wss");
+    // The writer says its process number, then waits in its open for a reader.
+    const std::string start =
+        "cd " + shellQuoted(unixFolder) + " && mkfifo state.wss && "
+        "(timeout 30 sh -c 'echo $$ >writer.new && mv writer.new writer; exec 3>state.wss; echo >woken' "
+        "</dev/null >/dev/null 2>&1 &)\n";
+    ASSERT_EQ(runUnixScript(dir.file("start.sh"), start), 0UL);
+    std::string writer;
+    bool waiting = false;
+    for (int i = 0; i < 500 && !waiting; ++i) {
+        if (writer.empty() && fs::exists(fs::u8path(dir.file("writer")))) {
+            const Bytes said = readFile(dir.file("writer"));
+            writer = std::string(said.begin(), said.end());
+            writer.erase(writer.find_last_not_of("\n") + 1);
+        }
+        // The writer's system call, 257 (openat) while it waits in its open.
+        if (!writer.empty()) {
+            const Bytes call = readFile("Z:\\proc\\" + writer + "\\syscall");
+            waiting = std::string(call.begin(), call.end()).rfind("257 ", 0) == 0;
+        }
+        if (!waiting)
+            ::Sleep(10);
+    }
+
+    std::vector<std::string> refusals;
+    if (waiting) {
+        for (const std::string &form : {path, "\\\\.\\" + path, "\\\\?\\" + path}) {
+            const auto opened = openFileForEditing(form);
+            EXPECT_FALSE(opened) << form;
+            if (!opened) {
+                refusals.push_back(form);
+                EXPECT_EQ(int(opened.error().cause), int(Cause::NotARegularFile)) << dump(opened.error());
+            }
+            EXPECT_FALSE(isRegularFile(form));
+            FileStamp stamp;
+            EXPECT_NE(stampOfPath(form, stamp), 0) << form;
+        }
+        ::Sleep(300);
+    }
+    const bool woken = fs::exists(fs::u8path(dir.file("woken")));
+    if (!writer.empty())
+        runUnixScript(dir.file("stop.sh"), "kill " + writer + "\n");
+    if (!waiting)
+        GTEST_SKIP() << "cannot see the waiting program's system call in Z:\\proc\\" << writer << "\\syscall";
+    EXPECT_EQ(refusals.size(), 3U);
+    EXPECT_FALSE(woken) << "a look at the pipe woke the program waiting to write into it";
 }
 
 // The reasons a player meets that Wine cannot bring about (a full disk, a

@@ -10,8 +10,14 @@
 #include <stdexcept>
 #include <utility>
 
+// System
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 // Project
 #include "hand_layout.h"
+#include "other_program.h"
 
 namespace testing_support {
 
@@ -59,12 +65,50 @@ TempDir::TempDir()
         throw std::runtime_error("cannot make a temporary folder");
 }
 
+#ifdef _WIN32
+namespace {
+
+// Whether the folder holds a Unix pipe or socket a test made under Wine
+// (other_program.h): it has no Windows attributes, no Windows call deletes
+// it, and std::filesystem's remove_all tries again and again.
+bool holdsUnixFiles(const fs::path &root)
+{
+    std::error_code ignored;
+    for (auto item = fs::recursive_directory_iterator(root, ignored); item != fs::recursive_directory_iterator();
+         item.increment(ignored)) {
+        WIN32_FILE_ATTRIBUTE_DATA attributes{};
+        if (!::GetFileAttributesExW(item->path().c_str(), GetFileExInfoStandard, &attributes) &&
+            ::GetLastError() == ERROR_INVALID_PARAMETER)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+#endif
+
 TempDir::~TempDir()
 {
-    // Give back permissions a test took away (a folder without them, a file
-    // made read-only), so the folder and all it holds can go.
     std::error_code ignored;
     const fs::path root = fs::u8path(m_path);
+#ifdef _WIN32
+    // Under Wine the Unix shell removes what no Windows call removes: a Unix
+    // pipe or socket, a link to a file Wine calls read-only.
+    const auto removeWithUnixShell = [&root, this] {
+        try {
+            runUnixScript((root.parent_path() / (root.filename().u8string() + "-remove.sh")).u8string(),
+                          "rm -rf " + shellQuoted(unixPathOf(m_path)) + "\n");
+        } catch (const std::exception &) {
+            // Left for the system's own clean-up of its temporary folder.
+        }
+    };
+    if (holdsUnixFiles(root)) {
+        removeWithUnixShell();
+        return;
+    }
+#endif
+    // Give back permissions a test took away (a folder without them, a file
+    // made read-only), so the folder and all it holds can go.
     fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
     for (auto item = fs::recursive_directory_iterator(root, ignored); item != fs::recursive_directory_iterator();
          item.increment(ignored)) {
@@ -73,6 +117,10 @@ TempDir::~TempDir()
                             ignored);
     }
     fs::remove_all(root, ignored);
+#ifdef _WIN32
+    if (fs::exists(root, ignored) && !unixPathOf(m_path).empty())
+        removeWithUnixShell();
+#endif
 }
 
 std::string TempDir::file(const std::string &name) const { return (fs::u8path(m_path) / fs::u8path(name)).u8string(); }

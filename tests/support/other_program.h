@@ -51,6 +51,23 @@ struct OtherSave {
 // not end within 30 seconds.
 OtherSave saveFromAnotherProgram(const std::string &way, const std::string &path, const std::string &source);
 
+// Under Wine, the Unix path of the Windows path `path` (which need not name a
+// file yet); empty on Windows itself.
+std::string unixPathOf(const std::string &path);
+
+// Under Wine, runs `script` with the Unix shell (/bin/sh), as a Unix program
+// beside the Windows ones: the one way to make what no Windows call makes (a
+// pipe, a socket, a link) and to remove it again. The script is written to
+// the file `scriptPath`, which must stay reachable while it runs, and removed
+// after it with the files beside it that carry its exit status. Waits for
+// the shell to end (what it starts in the background lives on) and returns
+// its exit status. Throws on Windows itself, and when the shell cannot be
+// started or does not end within 30 seconds.
+unsigned long runUnixScript(const std::string &scriptPath, const std::string &script);
+// `text` as one word of a Unix shell script: in single quotes, each of its
+// own single quotes written '\''.
+std::string shellQuoted(const std::string &text);
+
 // Another program that holds `path` open for reading and writing and shares
 // it with no one (share mode 0), from construction until release() or
 // destruction: hold_file.exe, which lies beside the test program. Throws

@@ -175,6 +175,84 @@ OtherSave saveFromAnotherProgram(const std::string &way, const std::string &path
     return result;
 }
 
+namespace {
+
+// Wine's own calls that turn a Windows path into a Unix one and back, which
+// Windows itself lacks. Each returns a string from the process heap.
+using UnixNameOf = char *(__cdecl *)(const wchar_t *);
+using DosNameOf = wchar_t *(__cdecl *)(const char *);
+
+template <typename Function>
+Function wineCall(const char *name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+} // namespace
+
+std::string unixPathOf(const std::string &path)
+{
+    const auto unixNameOf = wineCall<UnixNameOf>("wine_get_unix_file_name");
+    if (unixNameOf == nullptr)
+        return {};
+    char *name = unixNameOf(wide(path).c_str());
+    if (name == nullptr)
+        return {};
+    std::string unixPath(name);
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    return unixPath;
+}
+
+unsigned long runUnixScript(const std::string &scriptPath, const std::string &script)
+{
+    const auto dosNameOf = wineCall<DosNameOf>("wine_get_dos_file_name");
+    const std::string unixScript = unixPathOf(scriptPath);
+    if (dosNameOf == nullptr || unixScript.empty())
+        throw std::runtime_error("no Unix shell to run on this system (it is not Wine)");
+    // Wine gives no handle to wait on for a Unix program it starts: the
+    // script says its exit status in a file of its own when it ends.
+    const std::string status = scriptPath + ".status";
+    const std::string unixStatus = shellQuoted(unixScript + ".status");
+    writeFile(scriptPath, Bytes(script.begin(), script.end()));
+    const std::string wrapper = "sh " + shellQuoted(unixScript) + " </dev/null; echo $? >" + unixStatus +
+                                ".new && mv " + unixStatus + ".new " + unixStatus + "\n";
+    const std::string wrapperPath = scriptPath + ".run";
+    writeFile(wrapperPath, Bytes(wrapper.begin(), wrapper.end()));
+    wchar_t *shell = dosNameOf("/bin/sh");
+    if (shell == nullptr)
+        throw std::runtime_error("Wine cannot name /bin/sh");
+    const std::wstring program(shell);
+    ::HeapFree(::GetProcessHeap(), 0, shell);
+    std::wstring command = L"sh \"" + wide(unixPathOf(wrapperPath)) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process))
+        fail("run the Unix shell for", scriptPath);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    for (int waited = 0; waited < 30'000; waited += 10) {
+        if (::GetFileAttributesW(wide(status).c_str()) != INVALID_FILE_ATTRIBUTES) {
+            const Bytes said = readFile(status);
+            for (const std::string &done : {scriptPath, wrapperPath, status})
+                ::DeleteFileW(wide(done).c_str());
+            return std::stoul(std::string(said.begin(), said.end()));
+        }
+        ::Sleep(10);
+    }
+    throw std::runtime_error("the Unix shell did not end " + scriptPath);
+}
+
+std::string shellQuoted(const std::string &text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 HeldFile::HeldFile(const std::string &path)
 {
     const std::wstring helper = besideThisProgram(L"hold_file.exe");

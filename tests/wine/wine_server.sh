@@ -42,6 +42,11 @@ start)
   find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -type l | while read -r link; do
     rm "$link" && mkdir "$link"
   done
+  # Drive C: as the share \\localhost\C$, as Windows offers it to its
+  # administrators, so a test reaches a file through a share: Wine looks a
+  # share up in dosdevices/unc/SERVER/SHARE.
+  mkdir -p "$WINEPREFIX/dosdevices/unc/localhost"
+  ln -sfn ../../c: "$WINEPREFIX/dosdevices/unc/localhost/c\$"
   ;;
 stop)
   "$wineserver" -k </dev/null >/dev/null 2>&1 || true
