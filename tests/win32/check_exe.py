@@ -8,7 +8,8 @@
   window opens with it.
 - It carries its manifest as resource 1, the one Windows reads when it starts
   a program: the common controls version 6 (themed controls), per-monitor
-  DPI awareness version 2, and asInvoker (no elevation asked).
+  DPI awareness version 2, long paths (longPathAware), and asInvoker (no
+  elevation asked).
 - It carries a version resource that says VERSION (1.0.4) in its fixed part,
   which Windows compares, and in its texts, which Explorer shows.
 
@@ -147,6 +148,9 @@ def check_manifest(resources, faults):
     awareness = [e.text or "" for e in root.iter(f"{{{SETTINGS_2016}}}dpiAwareness")]
     if not awareness or awareness[0].split(",")[0].strip().lower() != "permonitorv2":
         faults.append(f"the manifest's dpiAwareness ({SETTINGS_2016}) does not start with PerMonitorV2: {awareness}")
+    long_paths = [(e.text or "").strip().lower() for e in root.iter(f"{{{SETTINGS_2016}}}longPathAware")]
+    if long_paths != ["true"]:
+        faults.append(f"the manifest's longPathAware ({SETTINGS_2016}) is not true: {long_paths}")
     levels = [e.get("level") for ns in (ASM_V2, ASM_V3) for e in root.iter(f"{{{ns}}}requestedExecutionLevel")]
     if levels != ["asInvoker"]:
         faults.append(f"the manifest's requestedExecutionLevel is not asInvoker: {levels}")
