@@ -7,7 +7,7 @@ step the whole file is compared with the image it must hold.
     player.py english|german|dpi144
 
 The environment names the programs (WINE, EDITOR_EXE, INSPECT_EXE,
-HOLD_EXE), the test's folder (WORK) and where screenshots go (SHOTS).
+HOLD_EXE, SAVE_EXE), the test's folder (WORK) and where screenshots go (SHOTS).
 """
 import os
 import re
@@ -127,6 +127,7 @@ class Player:
         self.editor = os.environ["EDITOR_EXE"]
         self.inspect = os.environ["INSPECT_EXE"]
         self.hold = os.environ["HOLD_EXE"]
+        self.save = os.environ["SAVE_EXE"]
         self.work = os.environ["WORK"]
         self.shots = os.environ["SHOTS"]
         self.file = os.path.join(self.work, "party.wss")
@@ -500,6 +501,7 @@ class Player:
         self.about_and_info()
         self.held_file_refused()
         self.changed_file_question()
+        self.emulator_saves()
         self.ctrl_x()
         self.check_german()
 
@@ -625,13 +627,15 @@ class Player:
         self.open_file(self.file, "opening the save state again")
         self.main_window(self.panel_check(self.expected), "the four panels after opening again")
 
-    def question(self, what):
-        """Waits for the changed-file question; returns it."""
+    def question(self, what, text=None):
+        """Waits for the changed-file question (by default the one for a file
+        changed in place); returns it."""
         words = self.words
+        text = text or words.changed()
         question = self.expect(words.program_title(), what, self.all_of(
             self.texts({WRITE_ANYWAY: words.write_anyway(), RELOAD: words.reload()}),
-            lambda window: [] if any(c["text"] == words.changed() + "\n\n" + windows_path(self.file)
-                                     for c in window.order) else ["no text says the file has changed"],
+            lambda window: [] if any(c["text"] == text + "\n\n" + windows_path(self.file)
+                                     for c in window.order) else [f"no text says {text!r}"],
             lambda window: [] if CANCEL in window.controls else ["no Cancel button"],
             self.focus(CANCEL)))
         return question
@@ -671,6 +675,51 @@ class Player:
         self.key("Escape")
         self.expect_gone(words.program_title(), "Cancel")
         self.check_file("Cancel")
+
+    def emulator_saves(self):
+        """The emulator, a Windows program beside the editor, saves a newer
+        state as programs save anew: a new file moved over the old one
+        (MoveFileExW). Its save must get through while the editor is open and
+        idle; the player's next Save asks, Cancel leaves the emulator's bytes,
+        and Reload shows its party."""
+        words = self.words
+        self.say("the emulator saves a new state while the editor is idle: Save asks, Cancel, Reload")
+        newer = bytearray(self.expected)
+        for n, level in zip(range(1, 5), (31, 32, 33, 34)):
+            newer[field("Level", n)] = level
+            newer[field("Strength", n)] = 40 + n
+        newer[field("HP", 2):field("HP", 2, 2)] = (1234).to_bytes(2, "little", signed=True)
+        source = os.path.join(self.work, "emulator.bin")
+        with open(source, "wb") as f:
+            f.write(newer)
+        time.sleep(0.05)  # a later modification time than the editor's own write, on any file system
+        saved = subprocess.run([self.wine, self.save, "move-over", windows_path(self.file), windows_path(source)],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=WAIT)
+        said = saved.stdout.decode("utf-8", "replace").strip()
+        if saved.returncode != 0 or said != "saved":
+            raise Failure(f"the emulator's save beside the open editor did not get through: exit code "
+                          f"{saved.returncode}, {said!r}")
+        self.expected = newer
+        self.check_file("the emulator's save")
+
+        main = self.main_window()
+        self.activate(main)
+        self.key("ctrl+s")
+        question = self.question("the changed-file question after the emulator's save", words.replaced())
+        self.shot("emulator-saved")
+        self.activate(question)
+        self.key("Escape")
+        self.expect_gone(words.program_title(), "Cancel after the emulator's save")
+        self.check_file("Cancel after the emulator's save")
+
+        main = self.main_window()
+        self.activate(main)
+        self.key("ctrl+s")
+        question = self.question("the changed-file question after the emulator's save, again", words.replaced())
+        self.click(question, RELOAD)
+        self.expect_gone(words.program_title(), "Reload after the emulator's save")
+        self.main_window(self.panel_check(self.expected), "the emulator's party after Reload")
+        self.check_file("Reload after the emulator's save")
 
     def ctrl_x(self):
         self.say("Ctrl+X in a text field ends the program and cuts nothing")

@@ -104,6 +104,11 @@ class Words:
     def changed(self):
         return self.tr("session", "This file has changed since it was opened. Its party may differ from what you see.")
 
+    def replaced(self):
+        return self.tr("session", "This file's path now leads to a different file: it was replaced, or saved anew "
+                                  "under this name, since it was opened. Write Anyway writes into that other file; "
+                                  "its party may differ from what you see.")
+
     def write_anyway(self):
         return self.tr("session", "&Write Anyway")
 
