@@ -462,10 +462,25 @@ bool onAVolumeThatStoresNothing(HANDLE file)
            size.TotalAllocationUnits.QuadPart == 0;
 }
 
+// The number by which the file's volume knows the file `file` has open (its
+// file index); 0 or a Win32 error code. Asked alone it costs nothing, where
+// GetFileInformationByHandle asks for the volume's serial number too, which
+// under Wine takes a millisecond and more.
+DWORD fileIndexOf(HANDLE file, std::uint64_t &index)
+{
+    IO_STATUS_BLOCK status{};
+    LARGE_INTEGER number{};
+    const NTSTATUS result = ::NtQueryInformationFile(file, &status, &number, sizeof number, FileInternalInformation);
+    if (result != 0)
+        return ::RtlNtStatusToDosError(result);
+    index = static_cast<std::uint64_t>(number.QuadPart);
+    return 0;
+}
+
 // The refusal of the file the handle `seen` (which may read attributes only)
-// has open, or nothing; `identity` gets its stamp. The attributes are those
-// of what the path leads to, links followed.
-std::optional<Error> refusalOfOpened(const std::string &path, HANDLE seen, FileStamp &identity)
+// has open, or nothing; `index` gets its file index. The attributes are
+// those of what the path leads to, links followed.
+std::optional<Error> refusalOfOpened(const std::string &path, HANDLE seen, std::uint64_t &index)
 {
     if (const DWORD type = ::GetFileType(seen); type != FILE_TYPE_DISK)
         return notASaveState(path, typeOfHandle(type));
@@ -481,15 +496,16 @@ std::optional<Error> refusalOfOpened(const std::string &path, HANDLE seen, FileS
             error.fileSystem = path;
         return error;
     }
-    // A disk that takes no writes (a CD, a card locked against writing)
-    // marks its files read-only too; clearing the mark would not help there.
-    DWORD flags = 0;
-    if (::GetVolumeInformationByHandleW(seen, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
-        (flags & FILE_READ_ONLY_VOLUME) != 0)
-        return fileError(Cause::OpenRefused, path, EROFS);
-    if ((attributes.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+    if ((attributes.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        // A disk that takes no writes (a CD, a card locked against writing)
+        // marks its files read-only too; clearing the mark would not help.
+        DWORD flags = 0;
+        if (::GetVolumeInformationByHandleW(seen, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+            (flags & FILE_READ_ONLY_VOLUME) != 0)
+            return fileError(Cause::OpenRefused, path, EROFS);
         return fileError(Cause::ReadOnlyFile, path);
-    if (const DWORD error = stampOfHandle(seen, identity); error != 0)
+    }
+    if (const DWORD error = fileIndexOf(seen, index); error != 0)
         return fileError(Cause::OpenRefused, path, errnoOfSystemError(error));
     return std::nullopt;
 }
@@ -602,7 +618,7 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
             return fileError(Cause::LinkToNothing, path);
         return fileError(Cause::OpenRefused, path, errorNumber);
     };
-    FileStamp looked;
+    std::uint64_t looked = 0;
     HANDLE seen = openForAttributes(wide);
     if (seen == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
@@ -627,12 +643,12 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
         return notASaveState(path, typeOfHandle(type));
     }
     // The file opened must be the one looked at.
-    FileStamp opened;
-    if (const DWORD error = stampOfHandle(file, opened); error != 0) {
+    std::uint64_t opened = 0;
+    if (const DWORD error = fileIndexOf(file, opened); error != 0) {
         ::CloseHandle(file);
         return fileError(Cause::OpenRefused, path, errnoOfSystemError(error));
     }
-    if (!opened.sameFile(looked)) {
+    if (opened != looked) {
         ::CloseHandle(file);
         return fileError(Cause::SwappedWhileOpening, path);
     }
