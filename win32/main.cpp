@@ -30,13 +30,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
     int exitCode = 0;
     {
         const win32::PictureLibrary pictures;
-        // The splash shows the main window after its wait; the main window
-        // lives until the program ends.
+        // The splash makes the main window during its wait and shows it
+        // after; the main window lives until the program ends.
         std::unique_ptr<win32::MainWindow> main;
-        win32::Splash splash([&main, show] {
-            main = std::make_unique<win32::MainWindow>();
-            main->show(show);
-        });
+        win32::Splash splash([&main] { main = std::make_unique<win32::MainWindow>(); },
+                             [&main, show] {
+                                 if (main)
+                                     main->show(show);
+                             });
         splash.show();
 
         MSG message{};
