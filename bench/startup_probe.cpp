@@ -65,6 +65,10 @@ long pidOf(Display *display, Window window)
     return pid;
 }
 
+// A window may go between the event that names it and the look at it (a
+// splash closing): the look then fails, which is no fault of the run.
+int ignoreXError(Display *, XErrorEvent *) { return 0; }
+
 long statusField(const std::string &path, const char *field)
 {
     std::ifstream in(path);
@@ -98,6 +102,7 @@ int main(int argc, char **argv)
         (void)std::fputs("no X display\n", stderr);
         return 2;
     }
+    XSetErrorHandler(ignoreXError);
     // Without a window manager, every top-level window is a child of the root
     // and its mapping shows there. A window manager first moves it into a
     // frame of its own (which the root sees), then maps it (which only the
