@@ -6,10 +6,10 @@
 // System
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 // Project
 #include "win32/catalogue.h"
+#include "win32/com.h"
 #include "win32/main_window.h"
 #include "win32/pictures.h"
 #include "win32/splash.h"
@@ -17,9 +17,6 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
 {
-    // The open-file dialog and the screen readers' names need COM on this
-    // thread.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
@@ -47,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
         exitCode = got == 0 ? static_cast<int>(message.wParam) : 1;
         main.reset();
     }
-    if (SUCCEEDED(com))
-        CoUninitialize();
+    // COM, where the open-file dialog or a screen reader started it.
+    win32::endCom();
     return exitCode;
 }
