@@ -1,10 +1,13 @@
 // Starts a windowed program on the current X server and measures, for one
 // run: the time from the process start to the mapping of its window with a
-// given title, its peak resident memory once that window is up, and how
-// often its main thread wakes while the window sits idle.
+// given title, its peak resident memory once that window is up, how often its
+// main thread wakes while the window sits idle, and the time to the mapping
+// of its first window of any title (a splash, say: the program's windows are
+// those whose _NET_WM_PID is the started process's, as Wine's and Qt's are).
 //
 // Usage: startup_probe TITLE IDLE_SECONDS COMMAND [ARGS...]
-// Prints: "<milliseconds> <peak KiB> <main-thread wake-ups per second>"
+// Prints: "<milliseconds> <peak KiB> <main-thread wake-ups per second>
+//          <milliseconds to the first window>"
 
 // Std
 #include <chrono>
@@ -45,6 +48,27 @@ std::string titleOf(Display *display, Window window)
     return title;
 }
 
+long pidOf(Display *display, Window window)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    const Atom netPid = XInternAtom(display, "_NET_WM_PID", False);
+    long pid = 0;
+    if (XGetWindowProperty(display, window, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+            Success && data) {
+        if (format == 32 && count == 1)
+            pid = *reinterpret_cast<long *>(data);  // Xlib hands 32-bit items over as longs
+        XFree(data);
+    }
+    return pid;
+}
+
+// A window may go between the event that names it and the look at it (a
+// splash closing): the look then fails, which is no fault of the run.
+int ignoreXError(Display *, XErrorEvent *) { return 0; }
+
 long statusField(const std::string &path, const char *field)
 {
     std::ifstream in(path);
@@ -78,6 +102,7 @@ int main(int argc, char **argv)
         (void)std::fputs("no X display\n", stderr);
         return 2;
     }
+    XSetErrorHandler(ignoreXError);
     // Without a window manager, every top-level window is a child of the root
     // and its mapping shows there. A window manager first moves it into a
     // frame of its own (which the root sees), then maps it (which only the
@@ -93,19 +118,30 @@ int main(int argc, char **argv)
     }
 
     double shownMs = -1;
+    double firstMs = -1;
+    const auto mapped = [&](Window window) {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (firstMs < 0)
+            firstMs = ms;
+        if (shownMs < 0 && titleOf(display, window) == title)
+            shownMs = ms;
+    };
+    const auto ours = [&](Window window) {
+        return pidOf(display, window) == pid || titleOf(display, window) == title;
+    };
     while (shownMs < 0 && Clock::now() - start < std::chrono::seconds(30)) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == ReparentNotify && titleOf(display, event.xreparent.window) == title) {
+            if (event.type == ReparentNotify && ours(event.xreparent.window)) {
                 XSelectInput(display, event.xreparent.window, StructureNotifyMask);
                 XWindowAttributes attributes;
                 if (XGetWindowAttributes(display, event.xreparent.window, &attributes) &&
                     attributes.map_state != IsUnmapped)
-                    shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                    mapped(event.xreparent.window);
             }
-            if (event.type == MapNotify && titleOf(display, event.xmap.window) == title)
-                shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (event.type == MapNotify && ours(event.xmap.window))
+                mapped(event.xmap.window);
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -126,6 +162,6 @@ int main(int argc, char **argv)
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
-    std::printf("%.1f %ld %.2f\n", shownMs, peakKib, wakeups);
+    std::printf("%.1f %ld %.2f %.1f\n", shownMs, peakKib, wakeups, firstMs);
     return 0;
 }

@@ -1,9 +1,12 @@
 // The floor of plain Win32 for the start-up benchmark under Wine: a bare
-// window with a menu bar and forty controls (a pick-only list, seven text
-// fields and two buttons in each of four frames, each with its label) placed at
-// fixed positions, built the way the editor builds its main window: the same
-// common controls and manifest, the dialog font at the window's DPI, the
-// static program. scripts/bench-windows.sh measures the editor against it.
+// window with the editor's main window's menu bar and its 94 controls of the
+// same kinds, placed at fixed positions: four frames, each with ten labels, a
+// pick-only list of twelve entries, seven text fields and two buttons; below
+// them a credit line and four buttons; and a fifth frame of four option
+// buttons, outside the client area as the editor's is. It is built the way
+// the editor builds its main window: the same common controls and manifest,
+// the dialog font at the window's DPI, the static program.
+// scripts/bench-windows.sh measures the editor against it.
 
 // System
 #include <windows.h>
@@ -15,10 +18,9 @@ HFONT g_font = nullptr;
 
 int scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
-HWND child(HWND parent, const wchar_t *cls, const wchar_t *text, DWORD style, DWORD exStyle, int x, int y, int w, int h,
-           UINT dpi)
+HWND child(HWND parent, const wchar_t *cls, const wchar_t *text, DWORD style, int x, int y, int w, int h, UINT dpi)
 {
-    HWND control = CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, scaled(x, dpi), scaled(y, dpi),
+    HWND control = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, scaled(x, dpi), scaled(y, dpi),
                                    scaled(w, dpi), scaled(h, dpi), parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(g_font), FALSE);
     return control;
@@ -30,23 +32,38 @@ void makeControls(HWND window, UINT dpi)
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
     g_font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const DWORD tab = WS_TABSTOP | WS_GROUP;
     for (int column = 0; column < 4; ++column) {
         const int left = 8 + 174 * column;
-        child(window, L"BUTTON", L"", BS_GROUPBOX, 0, left, 0, 167, 209, dpi);
+        child(window, L"BUTTON", L"", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, left, 0, 167, 209, dpi);
         for (int row = 0; row < 10; ++row) {
-            const int top = 10 + 20 * row;
-            child(window, L"STATIC", L"Label:", SS_LEFT, 0, left + 6, top + 2, 67, 15, dpi);
+            const int top = 10 + 19 * row;
+            child(window, L"STATIC", L"Label:", SS_LEFT | SS_CENTERIMAGE, left + 6, top + 2, 67, 15, dpi);
             if (row == 0) {
-                HWND list = child(window, L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_TABSTOP | WS_VSCROLL, 0, left + 74, top,
-                                  87, 200, dpi);
-                SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"One"));
-                SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Two"));
+                HWND list = child(window, L"COMBOBOX", L"", CBS_DROPDOWNLIST | WS_VSCROLL | tab, left + 74, top, 87,
+                                  200, dpi);
+                for (int entry = 1; entry <= 12; ++entry) {
+                    wchar_t text[16];
+                    wsprintfW(text, L"Entry %d", entry);
+                    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+                }
+                SendMessageW(list, CB_SETCURSEL, 0, 0);
             } else if (row < 8) {
-                child(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, left + 74, top, 87, 19, dpi);
+                child(window, L"EDIT", L"", ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | tab, left + 74, top, 40, 19, dpi);
             } else {
-                child(window, L"BUTTON", L"Button", BS_PUSHBUTTON | WS_TABSTOP, 0, left + 74, top, 87, 19, dpi);
+                child(window, L"BUTTON", L"Button", BS_PUSHBUTTON | tab, left + 74, top, 87, 17, dpi);
             }
         }
+    }
+    child(window, L"STATIC", L"Credit", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 8, 214, 160, 13, dpi);
+    for (int button = 0; button < 4; ++button)
+        child(window, L"BUTTON", L"Command", (button == 3 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON) | tab,
+              400 + 74 * button, 216, 75, 17, dpi);
+    child(window, L"BUTTON", L"", BS_GROUPBOX | WS_GROUP | WS_CLIPSIBLINGS, 218, 286, 87, 73, dpi);
+    for (int option = 0; option < 4; ++option) {
+        HWND button = child(window, L"BUTTON", L"Option", BS_RADIOBUTTON | WS_DISABLED | (option == 0 ? WS_GROUP : 0),
+                            224, 298 + 14 * option, 77, 13, dpi);
+        SendMessageW(button, BM_SETCHECK, option == 0 ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 
@@ -64,7 +81,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
     WNDCLASSEXW cls{};
@@ -79,10 +96,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     HMENU bar = CreateMenu();
     HMENU file = CreatePopupMenu();
     AppendMenuW(file, MF_STRING, 1, L"&Open\tCtrl+O");
-    AppendMenuW(file, MF_STRING, 2, L"E&xit\tCtrl+X");
+    AppendMenuW(file, MF_STRING | MF_GRAYED, 2, L"&Save\tCtrl+S");
+    AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(file, MF_STRING, 3, L"E&xit\tCtrl+X");
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&File");
+    AppendMenuW(bar, MF_STRING | MF_GRAYED, 4, L"&Options");
     HMENU help = CreatePopupMenu();
-    AppendMenuW(help, MF_STRING, 3, L"&About\tF1");
+    AppendMenuW(help, MF_STRING, 5, L"&About\tF1");
+    AppendMenuW(help, MF_STRING, 6, L"&Info\tF2");
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Help");
 
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;

@@ -17,38 +17,78 @@ Status SaveState::open(const std::string &path)
     auto opened = m_opener(path);
     if (!opened)
         return opened.error();
-    m_file = std::move(opened).value();
-    m_path = path;
-    takeStamp();
-    m_seen.assign(kBlockSize, 0);
-    if (Status read = readInto(kBlockFirst, m_seen); !read) {
-        close();
+    const File file = std::move(opened).value();
+    // The stamp before the read: a write by another program while the block
+    // is read moves the stamp past the one kept, so the next command asks.
+    const std::optional<FileStamp> stamp = stampOf(*file);
+    std::vector<std::uint8_t> block(kBlockSize, 0);
+    m_path = path;  // for the read's error
+    if (Status read = readInto(*file, kBlockFirst, block); !read) {
+        m_path.clear();
         return read;
     }
+    m_open = true;
+    m_stamp = stamp;
+    m_seen = std::move(block);
     return {};
 }
 
 void SaveState::close()
 {
-    m_file.reset();
+    m_open = false;
     m_path.clear();
     m_stamp.reset();
     m_seen.clear();
 }
 
-void SaveState::takeStamp()
+bool SaveState::sameVersion(const SaveState &other) const
 {
-    m_stamp.reset();
-    if (!m_file)
-        return;
-    if (const FileStatus status = m_file->status(); status.error == 0 && status.stamped)
-        m_stamp = status.stamp;
+    return m_open == other.m_open && m_path == other.m_path && m_stamp == other.m_stamp && m_seen == other.m_seen;
 }
 
-Result<SaveState::Look> SaveState::look() const
+std::optional<FileStamp> SaveState::stampOf(FileAccess &file)
+{
+    if (const FileStatus status = file.status(); status.error == 0 && status.stamped)
+        return status.stamp;
+    return std::nullopt;
+}
+
+Result<SaveState::File> SaveState::openForCall(DiskChange &gone) const
+{
+    gone = DiskChange::None;
+    auto opened = m_opener(m_path);
+    if (!opened) {
+        // The editor read a file here; a path that names nothing now, or a
+        // link whose file is gone, means another program deleted it.
+        const Error &error = opened.error();
+        if ((error.cause == Cause::OpenRefused && error.systemError == ENOENT) || error.cause == Cause::LinkToNothing)
+            gone = DiskChange::Gone;
+    }
+    return opened;
+}
+
+Result<SaveState::Look> SaveState::lookBefore(FileAccess &file) const
+{
+    const FileStatus status = file.status();
+    if (status.error != 0)
+        return fileError(Cause::SizeRefused, m_path, status.error);
+    Look now;
+    now.size = status.size;
+    if (status.stamped)
+        now.stamp = status.stamp;
+    if (!status.named)
+        now.change = DiskChange::Gone;
+    else if (m_stamp && now.stamp && !now.stamp->sameFile(*m_stamp))
+        now.change = DiskChange::Replaced;
+    else if (m_stamp && now.stamp && *now.stamp != *m_stamp)
+        now.change = DiskChange::Modified;
+    return now;
+}
+
+Result<SaveState::Look> SaveState::lookAfter(FileAccess &file, const Look &before) const
 {
     Look now;
-    if (m_stamp) {
+    if (before.stamp) {
         // The path's stamp is the open file's own as long as both are one
         // file, so one stat answers for both.
         FileStamp atPath;
@@ -61,13 +101,11 @@ Result<SaveState::Look> SaveState::look() const
         }
         now.size = atPath.size;
         now.stamp = atPath;
-        if (!atPath.sameFile(*m_stamp))
+        if (!atPath.sameFile(*before.stamp))
             now.change = DiskChange::Replaced;
-        else if (atPath != *m_stamp)
-            now.change = DiskChange::Modified;
         return now;
     }
-    const FileStatus status = m_file->status();
+    const FileStatus status = file.status();
     if (status.error != 0)
         return fileError(Cause::SizeRefused, m_path, status.error);
     now.size = status.size;
@@ -76,21 +114,13 @@ Result<SaveState::Look> SaveState::look() const
     return now;
 }
 
-Status SaveState::readInto(Position first, std::vector<std::uint8_t> &bytes) const
+Status SaveState::readInto(FileAccess &file, Position first, std::vector<std::uint8_t> &bytes) const
 {
-    const IoResult read = m_file->readAt(first.offset(), bytes.data(), bytes.size());
+    const IoResult read = file.readAt(first.offset(), bytes.data(), bytes.size());
     if (read.error != 0)
         return fileError(Cause::ReadRefused, m_path, read.error);
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(read.count), bytes.end(), std::uint8_t{0});
     return {};
-}
-
-void SaveState::see(Position first, const std::vector<std::uint8_t> &bytes) const
-{
-    const std::uint64_t from = std::max(first.value, kBlockFirst.value);
-    const std::uint64_t to = std::min<std::uint64_t>(first.value + bytes.size(), kBlockFirst.value + kBlockSize);
-    for (std::uint64_t at = from; at < to && !m_seen.empty(); ++at)
-        m_seen[at - kBlockFirst.value] = bytes[at - first.value];
 }
 
 bool SaveState::blockDiffers(Position first, const std::vector<std::uint8_t> &bytes) const
@@ -99,17 +129,27 @@ bool SaveState::blockDiffers(Position first, const std::vector<std::uint8_t> &by
     return !std::equal(m_seen.begin(), m_seen.end(), start);
 }
 
+static Error noFileOpen()
+{
+    return Error{Cause::NoFileOpen};
+}
+
 Result<DiskChange> SaveState::changeOnDisk() const
 {
-    if (!m_file)
+    if (!m_open)
         return DiskChange::None;
-    const auto now = look();
+    DiskChange gone = DiskChange::None;
+    auto opened = openForCall(gone);
+    if (!opened)
+        return gone != DiskChange::None ? Result<DiskChange>(gone) : Result<DiskChange>(opened.error());
+    const File file = std::move(opened).value();
+    const auto now = lookBefore(*file);
     if (!now)
         return now.error();
     if (now->change != DiskChange::None)
         return now->change;
     std::vector<std::uint8_t> onDisk(kBlockSize);
-    if (const Status read = readInto(kBlockFirst, onDisk); !read)
+    if (const Status read = readInto(*file, kBlockFirst, onDisk); !read)
         return read.error();
     return blockDiffers(kBlockFirst, onDisk) ? DiskChange::Modified : DiskChange::None;
 }
@@ -117,10 +157,13 @@ Result<DiskChange> SaveState::changeOnDisk() const
 Status SaveState::reopen()
 {
     const std::string again = m_path;
-    FileStamp now;
-    if (const int error = stampOfPath(again, now); error != 0)
-        return fileError(Cause::OpenAgainRefused, again, error);
-    return open(again);
+    Status opened = open(again);
+    if (!opened && opened.error().cause == Cause::OpenRefused) {
+        Error error = opened.error();
+        error.cause = Cause::OpenAgainRefused;
+        return error;
+    }
+    return opened;
 }
 
 Error SaveState::changedError(DiskChange change) const
@@ -153,19 +196,17 @@ static Error unchecked(Error error)
     return error;
 }
 
-static Error noFileOpen()
-{
-    return Error{Cause::NoFileOpen};
-}
-
 Result<std::vector<std::uint8_t>> SaveState::readBytes(Position from, std::size_t count) const
 {
-    if (!m_file)
+    if (!m_open)
         return noFileOpen();
+    DiskChange gone = DiskChange::None;
+    auto opened = openForCall(gone);
+    if (!opened)
+        return opened.error();
     std::vector<std::uint8_t> bytes(count, 0);
-    if (const Status read = readInto(from, bytes); !read)
+    if (const Status read = readInto(**opened, from, bytes); !read)
         return read.error();
-    see(from, bytes);
     return bytes;
 }
 
@@ -195,10 +236,11 @@ Status SaveState::writeS16le(Position at, std::int16_t value)
     return apply({Write::s16le(at, value)});
 }
 
-Status SaveState::putBack(Position first, const std::vector<std::uint8_t> &original, std::size_t count)
+Status SaveState::putBack(FileAccess &file, Position first, const std::vector<std::uint8_t> &original,
+                          std::size_t count)
 {
-    const IoResult put = m_file->writeAt(first.offset(), original.data(), count);
-    const int error = put.error != 0 ? put.error : m_file->flush();
+    const IoResult put = file.writeAt(first.offset(), original.data(), count);
+    const int error = put.error != 0 ? put.error : file.flush();
     if (error != 0)
         return fileError(Cause::PutBackRefused, m_path, error);
     return {};
@@ -206,7 +248,7 @@ Status SaveState::putBack(Position first, const std::vector<std::uint8_t> &origi
 
 Status SaveState::apply(const WriteList &writes)
 {
-    if (!m_file)
+    if (!m_open)
         return noFileOpen();
     if (writes.empty())
         return {};
@@ -218,7 +260,14 @@ Status SaveState::apply(const WriteList &writes)
         highest = std::max(highest, w.last());
     }
 
-    const auto before = look();
+    // The file is open from here to the end of the command, and only then.
+    DiskChange gone = DiskChange::None;
+    auto opened = openForCall(gone);
+    if (!opened)
+        return gone != DiskChange::None ? changedError(gone) : opened.error();
+    const File file = std::move(opened).value();
+
+    const auto before = lookBefore(*file);
     if (!before)
         return before.error();
     if (before->change != DiskChange::None)
@@ -236,7 +285,7 @@ Status SaveState::apply(const WriteList &writes)
     const Position first = std::min(lowest, kBlockFirst);
     const Position last = std::max(highest, kHighestPosition);
     std::vector<std::uint8_t> region(last.value - first.value + 1U);
-    if (Status read = readInto(first, region); !read)
+    if (Status read = readInto(*file, first, region); !read)
         return read;
     if (blockDiffers(first, region))
         return changedError(DiskChange::Modified);
@@ -251,24 +300,28 @@ Status SaveState::apply(const WriteList &writes)
     const std::vector<std::uint8_t> original(region.begin() + spanStart, region.begin() + spanEnd);
     const std::vector<std::uint8_t> wanted(patched.begin() + spanStart, patched.begin() + spanEnd);
 
-    const IoResult put = m_file->writeAt(lowest.offset(), wanted.data(), wanted.size());
+    const IoResult put = file->writeAt(lowest.offset(), wanted.data(), wanted.size());
     if (put.error != 0) {
         Error error = fileError(Cause::WriteRefused, m_path, put.error);
         // A write that failed before its first byte changed nothing, and a
         // put-back then would only fail again where the disk is full.
-        const Status restored = put.count == 0 ? Status{} : putBack(lowest, original, put.count);
+        const Status restored = put.count == 0 ? Status{} : putBack(*file, lowest, original, put.count);
         settle(error, restored, Aftermath::NothingChanged);
-        takeStamp();  // the times moved, by our own doing
+        m_stamp = stampOf(*file);  // the times moved, by our own doing
         return error;
     }
-    if (const int flushError = m_file->flush(); flushError != 0) {
-        const Status restored = putBack(lowest, original, original.size());
+    if (const int flushError = file->flush(); flushError != 0) {
+        const Status restored = putBack(*file, lowest, original, original.size());
         Error error = fileError(Cause::FlushRefused, m_path, flushError);
         settle(error, restored, Aftermath::EarlierBytesPutBack);
-        takeStamp();
+        m_stamp = stampOf(*file);
         return error;
     }
-    see(first, patched);
+    // The editor's view now holds its own change, also when the check below
+    // finds another program's beside it: the next command compares with it.
+    std::copy(patched.begin() + static_cast<std::ptrdiff_t>(kBlockFirst.value - first.value),
+              patched.begin() + static_cast<std::ptrdiff_t>(kBlockFirst.value - first.value + kBlockSize),
+              m_seen.begin());
 
     // Another program may have acted between the check and the write, or
     // while the write was under way: say so rather than "Saved". The block
@@ -276,7 +329,7 @@ Status SaveState::apply(const WriteList &writes)
     // in a file of the same length as at the check. A write into the very
     // bytes the editor writes, made just before the editor's own, cannot be
     // told apart from the editor's own bytes: the last writer wins there.
-    const auto after = look();
+    const auto after = lookAfter(*file, *before);
     if (!after)
         return unchecked(after.error());
     if (after->change == DiskChange::Gone)
@@ -289,7 +342,7 @@ Status SaveState::apply(const WriteList &writes)
         return error;
     }
     std::vector<std::uint8_t> check(region.size());
-    if (Status read = readInto(first, check); !read)
+    if (Status read = readInto(*file, first, check); !read)
         return unchecked(read.error());
     if (check != patched || after->size != before->size) {
         // The file's new times are left unadopted, so the next command asks.

@@ -47,8 +47,7 @@ struct Write {
 // A command is the ordered list of writes it makes; apply() carries it out.
 using WriteList = std::vector<Write>;
 
-// What became of the open file on the disk since the editor last read or
-// wrote it.
+// What became of the file on the disk since the editor last read or wrote it.
 enum class DiskChange {
     None,      // as we left it (or the file access cannot tell)
     Modified,  // another program wrote it: its length, its times or the bytes of the block differ
@@ -56,6 +55,18 @@ enum class DiskChange {
     Gone,      // the path names no file any more
 };
 
+// The open save state: what the editor knows of the one save-state file it
+// works on. The file itself is open only while a call runs: each call opens
+// it, does its checks, reads, writes, flushes and checks again, and closes it
+// before it returns, so the emulator can save into the file in any way it
+// likes while the editor is idle. Between calls the state keeps only what
+// recognises the file and its bytes: the path, which file it is and when it
+// last changed (its stamp), and the block the commands write as the editor
+// last read or wrote it.
+//
+// A SaveState is a plain value. Copies are independent views of the file:
+// each remembers the version it read, so a window can keep the version its
+// values came from while another window reads or writes a newer one.
 class SaveState {
 public:
     using Opener = std::function<Result<std::unique_ptr<FileAccess>>(const std::string &path)>;
@@ -65,23 +76,26 @@ public:
     // Opens files with `opener`: lets tests put a failing file underneath.
     explicit SaveState(Opener opener);
 
-    // Closes the current file, if any, then opens `path` and reads the block
-    // the commands write (kBlockFirst, kBlockSize) as the editor's view of it.
-    // After a failure no file is open. Nothing about the file's contents is
-    // checked.
+    // Forgets the current file, if any, then opens `path`, takes its stamp,
+    // reads the block the commands write (kBlockFirst, kBlockSize) as the
+    // editor's view of it, and closes it again. After a failure no file is
+    // open. Nothing about the file's contents is checked.
     Status open(const std::string &path);
-    // Closes the file; does nothing when none is open.
+    // Forgets the file; does nothing when none is open.
     void close();
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_open; }
     // The path given to the last successful open; empty when none is open.
     const std::string &path() const { return m_path; }
     // The block (kBlockFirst, kBlockSize bytes) as the editor last read or
     // wrote it: what the windows show. Empty when no file is open.
     const std::vector<std::uint8_t> &block() const { return m_seen; }
+    // Whether `other` knows the same file in the same version: the same path,
+    // stamp and block. Values read through either are alike up to date.
+    bool sameVersion(const SaveState &other) const;
 
-    // Reads `count` bytes from `from` on. Bytes beyond the end of a shorter
-    // file read as 0. What it reads of the block becomes the editor's view of
-    // those bytes: the values a window shows are the ones it read last.
+    // Reads `count` bytes of the file as it is now from `from` on. Bytes
+    // beyond the end of a shorter file read as 0. Changes nothing of what the
+    // state knows: the windows show the block as it was last opened.
     Result<std::vector<std::uint8_t>> readBytes(Position from, std::size_t count) const;
     Result<std::uint8_t> readU8(Position at) const;
     Result<std::int16_t> readS16le(Position at) const;
@@ -92,18 +106,20 @@ public:
     // block no longer holds what the editor last read or wrote there.
     // DiskChange::None when no file is open.
     Result<DiskChange> changeOnDisk() const;
-    // Opens the same path again, keeping nothing of the file before; for a
-    // command that is to write over another program's changes ("Write
-    // Anyway"), into whatever file the path now leads to. Refuses, without
-    // creating anything, when the path names no file any more.
+    // Opens the same path again, keeping nothing of the version before (the
+    // cause of an open the system refuses is OpenAgainRefused): for a window
+    // that is to show the file as it is now ("Reload"), or to write over
+    // another program's changes ("Write Anyway"), into whatever file the path
+    // now leads to. Refuses, without creating anything, when the path names
+    // no file any more.
     Status reopen();
 
     // Carries out a command, all or nothing:
-    // - refuses it when no file is open; with an ErrorKind::ChangedOnDisk cause when
-    //   changeOnDisk() would not answer None (nothing is written; reopen()
-    //   and a second try write anyway); and when the file is shorter than
-    //   kHighestPosition or than any of the command's positions: such a file
-    //   is not a save state, and a command never grows a file;
+    // - refuses it when no file is open; with an ErrorKind::ChangedOnDisk
+    //   cause when changeOnDisk() would not answer None (nothing is written;
+    //   reopen() and a second try write anyway); and when the file is shorter
+    //   than kHighestPosition or than any of the command's positions: such a
+    //   file is not a save state, and a command never grows a file;
     // - reads the block and the command's positions once, patches the writes
     //   in, in list order, and writes the span from the lowest to the highest
     //   position with one write: a process killed at any instant leaves the
@@ -118,40 +134,47 @@ public:
     //   ErrorKind::ChangedWhileSaving cause that tells what happened instead
     //   of success, and keeps the file's stamp from before the write, so the
     //   next command asks first.
+    // On success the file's new stamp and block become the state's version.
     Status apply(const WriteList &writes);
     // Single writes, each a command of its own.
     Status writeU8(Position at, std::uint8_t value);
     Status writeS16le(Position at, std::int16_t value);
 
 private:
-    // The file and the path as they are now: where the file access can tell,
-    // the path's stamp (one stat); otherwise the open file's status.
+    using File = std::unique_ptr<FileAccess>;
+
+    // The file and its path as they are now.
     struct Look {
         DiskChange change = DiskChange::None;
         std::uint64_t size = 0;
         std::optional<FileStamp> stamp;
     };
-    Result<Look> look() const;
+    // Opens the path for one call. A path that names no file any more is
+    // DiskChange::Gone in `gone` rather than an error.
+    Result<File> openForCall(DiskChange &gone) const;
+    // The open file before a command: what changed since the state's version.
+    Result<Look> lookBefore(FileAccess &file) const;
+    // The path and the open file after a command's write: whether the path
+    // still leads to the file written, and its length.
+    Result<Look> lookAfter(FileAccess &file, const Look &before) const;
     // Reads [first, first + bytes.size()) into `bytes`, zeros beyond the end.
-    Status readInto(Position first, std::vector<std::uint8_t> &bytes) const;
+    Status readInto(FileAccess &file, Position first, std::vector<std::uint8_t> &bytes) const;
     // Whether `bytes`, read from `first` on and covering the block, differ
     // from the editor's view of the block.
     bool blockDiffers(Position first, const std::vector<std::uint8_t> &bytes) const;
-    // Takes what `bytes` (from `first` on) holds of the block as the editor's view.
-    void see(Position first, const std::vector<std::uint8_t> &bytes) const;
-    // Remembers the open file's stamp as we leave it.
-    void takeStamp();
+    // The open file's stamp now, where the file access can tell.
+    static std::optional<FileStamp> stampOf(FileAccess &file);
     Error changedError(DiskChange change) const;
     // Writes the first `count` of `original` back from `first` on and flushes.
-    Status putBack(Position first, const std::vector<std::uint8_t> &original, std::size_t count);
+    Status putBack(FileAccess &file, Position first, const std::vector<std::uint8_t> &original, std::size_t count);
 
     Opener m_opener;
-    std::unique_ptr<FileAccess> m_file;
+    bool m_open = false;
     std::string m_path;
     std::optional<FileStamp> m_stamp;  // empty when the file access cannot tell
-    // The block as the editor last read or wrote it. Reads update it, so it
-    // is a cache of what the windows were shown, not of the file.
-    mutable std::vector<std::uint8_t> m_seen;
+    // The block as the editor last read or wrote it: the version of the file
+    // the windows were shown.
+    std::vector<std::uint8_t> m_seen;
 };
 
 } // namespace savestate

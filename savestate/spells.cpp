@@ -45,12 +45,16 @@ Status saveSpellCharges(SaveState &state, int k, const SpellTexts &texts)
 Result<SpellCharges> readSpellCharges(const SaveState &state, int k)
 {
     assert(isCharacter(k));
-    const auto read = state.readBytes(positionOf(k, field::kSpellA), kSpellChargeCount);
-    if (!read)
-        return read.error();
-    SpellCharges charges{};
-    std::copy(read->begin(), read->end(), charges.begin());
-    return charges;
+    if (!state.isOpen())
+        return Error(Cause::NoFileOpen);
+    static_assert(positionOf(1, field::kSpellA).value >= kBlockFirst.value &&
+                      positionOf(kCharacterCount, field::kSpellB).value + field::kSpellB.width - 1 <=
+                          kBlockFirst.value + kBlockSize - 1,
+                  "every spell charge lies in the block the open reads");
+    const std::uint8_t *charges = state.block().data() + (positionOf(k, field::kSpellA).value - kBlockFirst.value);
+    SpellCharges stored{};
+    std::copy_n(charges, stored.size(), stored.begin());
+    return stored;
 }
 
 } // namespace savestate

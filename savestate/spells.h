@@ -36,7 +36,8 @@ Result<WriteList> spellChargeWrites(int k, const SpellTexts &texts);
 // Writes character k's block as one command (SaveState::apply).
 Status saveSpellCharges(SaveState &state, int k, const SpellTexts &texts);
 
-// The sixteen stored bytes of character k's block, in block order.
+// The sixteen stored bytes of character k's block, in block order, as the
+// state's version of the file holds them.
 Result<SpellCharges> readSpellCharges(const SaveState &state, int k);
 
 } // namespace savestate

@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
 # Measures the Windows program under Wine (not part of the tests): its size,
 # stripped as the zip ships it and not, and against plain Win32's floor (a
-# bare window with a menu bar and forty controls, bench/win32_floor.cpp, built
-# the same way) the time from the process start to the main window shown and
-# the Wine process's peak memory. On a private X server with a window manager
-# (a player's desktop has one; without one, Wine waits two seconds for it when
+# bare window with the main window's menu bar and its 94 controls of the same
+# kinds, bench/win32_floor.cpp, built the same way) three ratios of medians:
+# the time from the process start to the first window shown (the splash),
+# the time to the main window shown less the splash's one second, and the
+# Wine process's peak memory. On a private X server with a window manager (a
+# player's desktop has one; without one, Wine waits two seconds for it when
 # the splash closes), in a Wine prefix of its own with a warm Wine server;
-# medians of 11 runs, taken in turns.
+# medians of RUNS runs (11 unless given), taken in turns. Other builds of the
+# editor named after RUNS (an earlier one, say) are measured in the same
+# turns and reported beside it.
 #
-#   scripts/bench-windows.sh [RUNS]
+#   scripts/bench-windows.sh [RUNS [OTHER-EDITOR.exe...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
+others=("${@:2}")
+for other in "${others[@]}"; do
+  [ -f "$other" ] || { echo "no such program: $other" >&2; exit 1; }
+done
 
 # MinGW-w64 and Wine; an X server and a window manager; libX11 for the
 # start-up probe, which is a Linux program watching the X server.
@@ -41,12 +49,16 @@ printf '%-34s %9s bytes (%s KiB)\n' \
 
 echo
 echo "== Start-up and peak memory under Wine, on a private X server (medians of $runs runs, taken in turns)"
+# Other editors are taken by their absolute paths: the run below changes no
+# folder, but Wine is handed Unix paths it resolves itself.
+programs=("$editor")
+for other in "${others[@]}"; do programs+=("$(realpath "$other")"); done
 # A prefix, a Wine server and an X server of this run's own, never the
 # user's; all of them stopped at the end.
 export WINEPREFIX="$PWD/$out/wineprefix" TMPDIR="$PWD/$out/wine-tmp" WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX" "$TMPDIR"
-floor_times=$(mktemp); editor_times=$(mktemp); display_file=$(mktemp)
+times=$(mktemp -d); display_file=$(mktemp)
 # The X server picks a free display itself (-displayfd) and says which.
 Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
@@ -55,7 +67,7 @@ cleanup() {
   wineserver -k 2>/dev/null || true
   [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
-  rm -rf "$floor_times" "$editor_times" "$display_file" "$wm_home"
+  rm -rf "$times" "$display_file" "$wm_home"
 }
 wm_home=$(mktemp -d)
 trap cleanup EXIT
@@ -78,21 +90,41 @@ wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
 # A first, uncounted run of each: Wine reads the program's DLLs into its
 # caches once.
+title="Velmora WSC Save State Editor"
 "$out/startup_probe" "Win32 Floor" 0 wine "$floor" >/dev/null
-"$out/startup_probe" "Velmora WSC Save State Editor" 0 wine "$editor" >/dev/null
+for program in "${programs[@]}"; do "$out/startup_probe" "$title" 0 wine "$program" >/dev/null; done
 for _ in $(seq 1 "$runs"); do
-  "$out/startup_probe" "Win32 Floor" 0 wine "$floor" >>"$floor_times"
-  "$out/startup_probe" "Velmora WSC Save State Editor" 0 wine "$editor" >>"$editor_times"
+  "$out/startup_probe" "Win32 Floor" 0 wine "$floor" >>"$times/floor"
+  for i in "${!programs[@]}"; do
+    "$out/startup_probe" "$title" 0 wine "${programs[$i]}" >>"$times/editor$i"
+  done
 done
-# The editor's splash waits one second on purpose; that second is not cost.
-python3 - "$floor_times" "$editor_times" <<'PY'
-import statistics, sys
-def load(path, subtract):
-    rows = [list(map(float, line.split())) for line in open(path) if line.strip()]
-    times = [r[0] - subtract for r in rows]
-    return statistics.median(times), min(times), max(times), statistics.median(r[1] for r in rows) / 1024
-floor, editor = load(sys.argv[1], 0), load(sys.argv[2], 1000)
-for name, (ms, low, high, mib) in (("floor", floor), ("editor", editor)):
-    print(f"{name:<7} start-up {ms:6.1f} ms (runs {low:.0f} to {high:.0f})   peak memory {mib:5.1f} MiB")
-print(f"editor / floor: start-up {editor[0] / floor[0]:.2f}x, peak memory {editor[3] / floor[3]:.2f}x")
+# Each line of the probe: main window ms, peak KiB, wake-ups, first window
+# ms. The editor's splash waits one second on purpose; that second is not
+# cost, so it comes off the main window's time.
+python3 - "$times" "${programs[@]}" <<'PY'
+import os, statistics, sys
+folder, programs = sys.argv[1], sys.argv[2:]
+def load(name):
+    rows = [list(map(float, line.split())) for line in open(os.path.join(folder, name)) if line.strip()]
+    column = lambda i: [r[i] for r in rows]
+    return {"main": column(0), "kib": column(1), "first": column(3)}
+def median(values):
+    return statistics.median(values)
+def spread(values):
+    return f"{min(values):.0f} to {max(values):.0f}"
+floor = load("floor")
+floor_ms, floor_mib = median(floor["main"]), median(floor["kib"]) / 1024
+print(f"floor: main window {floor_ms:.1f} ms (runs {spread(floor['main'])}), peak memory {floor_mib:.1f} MiB")
+for i, program in enumerate(programs):
+    editor = load(f"editor{i}")
+    splash = median(editor["first"])
+    main = median(editor["main"]) - 1000
+    mib = median(editor["kib"]) / 1024
+    gap = median([m - f for m, f in zip(editor["main"], editor["first"])])
+    print(f"{'editor' if i == 0 else program}:")
+    print(f"  first window (the splash) {splash:7.1f} ms (runs {spread(editor['first'])})      {splash / floor_ms:.2f}x the floor")
+    print(f"  main window less the splash's second {main:6.1f} ms (runs {spread([m - 1000 for m in editor['main']])})"
+          f"  {main / floor_ms:.2f}x the floor   (the main window came {gap:.0f} ms after the splash)")
+    print(f"  peak memory {mib:5.1f} MiB                                   {mib / floor_mib:.2f}x the floor")
 PY

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Windows program from this checkout on Debian 12 and packs the zip
 # a Windows player downloads: velmora-save-editor-<version>-win64.zip, with
-# the program, a read-me and the copyright. Installs what is missing first
-# (MinGW-w64; scripts/setup.sh --windows). The tests are left out: they run
-# with `cmake --preset windows` (see the README's Windows section).
+# the program, a read-me made from docs/user-guide.md and the copyright.
+# Installs what is missing first (MinGW-w64; scripts/setup.sh --windows). The
+# tests are left out: they run with `cmake --preset windows` (see
+# docs/windows.md).
 #
 #   scripts/build-windows.sh        prints the zip's path at the end
 set -euo pipefail

@@ -64,7 +64,7 @@ std::size_t slot(int character) { return static_cast<std::size_t>(character - 1)
 } // namespace
 
 Session::Session(MainView &view, Opener opener)
-    : m_view(view), m_state(opener ? std::move(opener) : Opener(savestate::openFileForEditing))
+    : m_view(view), m_state(opener ? std::move(opener) : Opener(savestate::openFileForEditing)), m_editorState(m_state)
 {
 }
 
@@ -124,7 +124,7 @@ void Session::openPath(const std::string &path)
         // it were this one's. Any other failure leaves the panels as they
         // were, with no file open.
         if (opened.error().cause == Cause::ReadRefused)
-            clearParty();
+            forgetFile();
         report(m_view, nullptr, opened.error());
         return;
     }
@@ -136,8 +136,7 @@ bool Session::showParty(MessageView &where)
 {
     const auto party = savestate::loadParty(m_state);
     if (!party) {
-        m_state.close();
-        clearParty();
+        forgetFile();
         report(where, nullptr, party.error());
         return false;
     }
@@ -148,6 +147,13 @@ bool Session::showParty(MessageView &where)
         m_view.showClassNote(n, classNote(values));
     }
     return true;
+}
+
+void Session::forgetFile()
+{
+    m_state.close();
+    clearParty();
+    m_view.enableEditing(false);
 }
 
 void Session::clearParty()
@@ -166,25 +172,27 @@ void Session::save()
         const CharacterTyped typed = m_view.typedCharacter(n);
         party[slot(n)] = savestate::PanelValues{typed.classEntry, m_storedClassCodes[slot(n)], typed.texts};
     }
-    runGuarded(m_view, nullptr, [this, &party] { return savestate::saveParty(m_state, party); },
+    runGuarded(m_view, nullptr, m_state, Writes::AllShown,
+               [&party](savestate::SaveState &state) { return savestate::saveParty(state, party); },
                translate("session", "Saved"));
 }
 
 void Session::maxGold()
 {
-    runGuarded(m_view, nullptr, [this] { return savestate::maxGold(m_state); },
+    runGuarded(m_view, nullptr, m_state, Writes::OwnValues, savestate::maxGold,
                fill(translate("session", "Saved GP @ %1"), {std::to_string(savestate::kMaxGold)}));
 }
 
 void Session::maxSteps()
 {
-    runGuarded(m_view, nullptr, [this] { return savestate::maxSteps(m_state); },
+    runGuarded(m_view, nullptr, m_state, Writes::OwnValues, savestate::maxSteps,
                fill(translate("session", "Saved Steps @ %1"), {std::to_string(savestate::kMaxSteps)}));
 }
 
 void Session::maxExperience(int character)
 {
-    runGuarded(m_view, nullptr, [this, character] { return savestate::maxExperience(m_state, character); },
+    runGuarded(m_view, nullptr, m_state, Writes::OwnValues,
+               [character](savestate::SaveState &state) { return savestate::maxExperience(state, character); },
                translate("session", "Maxed out Experience.  You'll gain all the levels you have left until you hit "
                                     "level 99."));
 }
@@ -197,22 +205,37 @@ void Session::classPicked(int character)
     m_view.showClassNote(character, {});
 }
 
+// The charges of `character` as `state` holds them, as the editor's texts.
+static savestate::SpellTexts chargeTexts(const savestate::SpellCharges &stored)
+{
+    savestate::SpellTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = std::to_string(stored[i]);
+    return texts;
+}
+
 void Session::openMagicEditor(int character)
 {
     m_selected = character;
     m_view.showSelectedCharacter(character);
+    // The editor shows the charges the file holds now, which another program
+    // may have changed since the panels were read; its Save then writes over
+    // the version it showed, and the panels keep theirs. With no file open
+    // there is nothing to protect: the editor opens empty and Save says what
+    // is missing.
+    m_editorState = m_state;
     savestate::SpellTexts texts;
-    if (const auto stored = savestate::readSpellCharges(m_state, character)) {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            texts[i] = std::to_string((*stored)[i]);
-    } else if (stored.error().kind() != ErrorKind::NoFileOpen) {
-        // A Save would write over values the player never saw. With no file
-        // open there is nothing to protect: the editor opens empty and Save
-        // says what is missing.
-        report(m_view, nullptr, stored.error());
-        return;
+    if (m_editorState.isOpen()) {
+        if (const Status read = m_editorState.reopen(); !read) {
+            // A Save would write over values the player never saw.
+            report(m_view, nullptr, read.error());
+            m_editorState = m_state;
+            return;
+        }
+        texts = chargeTexts(*savestate::readSpellCharges(m_editorState, character));
     }
     m_view.showMagicEditor(character, texts);
+    m_editorState.close();
 }
 
 void Session::saveCharges(MagicView &editor)
@@ -222,18 +245,25 @@ void Session::saveCharges(MagicView &editor)
     // The player sees the "0"s that are written, also when the save fails.
     editor.showCharges(texts);
     const int character = m_selected;
+    // The panels were read from the version the editor writes into: they
+    // stay up to date after its write, which changes no value they show.
+    const bool panelsCurrent = m_state.sameVersion(m_editorState);
     const Outcome outcome = runGuarded(
-        editor, &editor, [this, character, &texts] { return savestate::saveSpellCharges(m_state, character, texts); },
+        editor, &editor, m_editorState, Writes::AllShown,
+        [character, &texts](savestate::SaveState &state) {
+            return savestate::saveSpellCharges(state, character, texts);
+        },
         {});
     if (outcome == Outcome::Reloaded) {
-        if (const auto stored = savestate::readSpellCharges(m_state, character)) {
-            savestate::SpellTexts reloaded;
-            for (std::size_t i = 0; i < reloaded.size(); ++i)
-                reloaded[i] = std::to_string((*stored)[i]);
-            editor.showCharges(reloaded);
-        }
+        // Reload read the file again into the panels; the editor shows the
+        // same version, or nothing when the file could not be read.
+        m_editorState = m_state;
+        const auto stored = savestate::readSpellCharges(m_editorState, character);
+        editor.showCharges(stored ? chargeTexts(*stored) : savestate::SpellTexts{});
     }
-    if (outcome == Outcome::Done)
+    if (outcome == Outcome::Done && panelsCurrent)
+        m_state = m_editorState;
+    if (outcome == Outcome::Done || outcome == Outcome::DoneAnyway)
         editor.closeSaved();
 }
 
@@ -252,11 +282,11 @@ void Session::drop(const std::vector<std::string> &items)
         openPath(items.front());
 }
 
-Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor,
-                                     const std::function<savestate::Status()> &command,
-                                     const std::string &confirmation)
+Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor, savestate::SaveState &state,
+                                     Writes writes, const Action &command, const std::string &confirmation)
 {
-    Status done = command();
+    Status done = command(state);
+    Outcome outcome = Outcome::Done;
     if (!done && done.error().kind() == ErrorKind::ChangedOnDisk) {
         switch (where.ask(questionFor(done.error()))) {
         case Answer::Cancel:
@@ -264,17 +294,23 @@ Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor,
         case Answer::Reload:
             reload(where);
             return Outcome::Reloaded;
-        case Answer::WriteAnyway:
+        case Answer::WriteAnyway: {
             // What the player sees goes into the file now at the path, over
-            // whatever the other program left there: open it afresh, so its
-            // present bytes and stamp become the editor's view, and try once
-            // more.
-            if (const Status reopened = m_state.reopen(); !reopened) {
+            // whatever the other program left there: its present bytes and
+            // stamp become the version written into, and the command runs once
+            // more. Should the file not open, the window keeps its values and
+            // the version they came from, and its next write asks again.
+            savestate::SaveState present = state;
+            if (const Status reopened = present.reopen(); !reopened) {
                 report(where, editor, reopened.error());
                 return Outcome::Failed;
             }
-            done = command();
+            done = command(present);
+            if (done && writes == Writes::AllShown)
+                state = present;
+            outcome = Outcome::DoneAnyway;
             break;
+        }
         }
     }
     if (!done) {
@@ -283,14 +319,16 @@ Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor,
     }
     if (!confirmation.empty())
         where.confirm(confirmation);
-    return Outcome::Done;
+    return outcome;
 }
 
 bool Session::reload(MessageView &where)
 {
     // Opened once, at the same path; a file that is gone is said to be gone,
-    // never made anew.
+    // never made anew. The panels then show no party: the one they showed
+    // belongs to no open file.
     if (const Status reopened = m_state.reopen(); !reopened) {
+        forgetFile();
         report(where, nullptr, reopened.error());
         return false;
     }

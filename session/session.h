@@ -74,26 +74,40 @@ public:
     int selectedCharacter() const { return m_selected; }
 
 private:
-    enum class Outcome { Done, Failed, Reloaded, Cancelled };
+    enum class Outcome { Done, DoneAnyway, Failed, Reloaded, Cancelled };
+    // Whether a command writes every value its window shows (Save, the magic
+    // level editor's Save) or only values of its own (the maximums).
+    enum class Writes { AllShown, OwnValues };
+    using Action = std::function<savestate::Status(savestate::SaveState &)>;
 
-    // The gate: runs `command`; when another program changed the file, asks
-    // `where` and acts on the answer (Write Anyway opens the file afresh and
-    // runs the command once more, Reload reads the file again); says a
-    // failure and focuses the field it names; confirms success with
-    // `confirmation` unless it is empty.
-    Outcome runGuarded(MessageView &where, MagicView *editor, const std::function<savestate::Status()> &command,
-                       const std::string &confirmation);
+    // The gate: runs `command` on `state`, the version of the file the
+    // asking window shows; when another program changed the file, asks
+    // `where` and acts on the answer (Write Anyway writes into the file as it
+    // is now, Reload reads it again into every window); says a failure and
+    // focuses the field it names; confirms success with `confirmation` unless
+    // it is empty. After Write Anyway `state` takes the file's new version
+    // only when the command wrote every value its window shows: a window that
+    // still shows values of an older version asks again at its next write.
+    Outcome runGuarded(MessageView &where, MagicView *editor, savestate::SaveState &state, Writes writes,
+                       const Action &command, const std::string &confirmation);
     // Says why a command failed, in `where`, and focuses the field it names.
     void report(MessageView &where, MagicView *editor, const savestate::Error &error);
-    // Reads the file at the same path again and shows its party.
+    // Reads the file at the same path again and shows its party; on a
+    // failure the file is closed and the panels emptied and locked.
     bool reload(MessageView &where);
     // Shows the party the open file holds; on a failure closes the file,
-    // clears the panels and says why.
+    // empties and locks the panels and says why.
     bool showParty(MessageView &where);
+    // No file is open any more: the panels show nothing and are locked.
+    void forgetFile();
     void clearParty();
 
     MainView &m_view;
+    // The file as the main window's panels show it.
     savestate::SaveState m_state;
+    // The file as the magic level editor shows it, while it is open: read
+    // afresh when it opens, so its values are the file's present ones.
+    savestate::SaveState m_editorState;
     // The class code each character's record held at the last load, kept
     // until the player picks a class, so a code without a list entry is
     // written back as it was.

@@ -56,10 +56,15 @@ void Splash::startUp()
     m_started = true;
     m_timer->stop();
 
-    waitFor(session::kSplashSeconds);
-    close();
+    // The wait counts from here. The art goes on screen first; then the main
+    // window is made, hidden, in the wait's time rather than after it.
+    const double start = m_clock();
+    while (!m_painted && m_clock() - start < session::kSplashSeconds)
+        m_pump();
     if (!m_main)
         m_main = std::make_unique<MainWindow>();
+    waitFor(session::kSplashSeconds - (m_clock() - start));
+    close();
     m_main->show();
 }
 
@@ -75,6 +80,7 @@ void Splash::paintEvent(QPaintEvent *)
     // Unscaled from the top-left corner; the window cuts off the rest.
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
+    m_painted = true;
 }
 
 void Splash::showEvent(QShowEvent *event)

@@ -17,7 +17,8 @@ class MainWindow;
 // The start-up splash: a borderless window of title art, centred on the
 // screen, with no task-bar entry. Its timer fires at once; the first tick
 // waits one second with the windows kept responsive, closes the splash and
-// shows the main window, which the splash creates and owns. A splash lives
+// shows the main window, which the splash creates and owns: hidden, during
+// the wait, once the art is on screen. A splash lives
 // as long as the program does (main() keeps it), so the main window with it.
 class Splash : public QWidget {
     Q_OBJECT
@@ -35,8 +36,10 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setEventPump(EventPump pump) { m_pump = std::move(pump); }
 
-    // Timer1's tick: waitFor(1), close the splash, show the main window, stop
-    // the timer. Its work runs once per splash, however often it is called.
+    // Timer1's tick: stop the timer, make the main window once the splash has
+    // drawn its art, wait until one second has passed since the tick, close
+    // the splash, show the main window. Its work runs once per splash,
+    // however often it is called.
     void startUp();
     // Returns on the first clock reading at least `seconds` seconds after the
     // call, handling waiting events between readings (so it never sleeps).
@@ -57,6 +60,7 @@ private:
     Clock m_clock;
     EventPump m_pump;
     bool m_started = false;
+    bool m_painted = false;
     std::unique_ptr<MainWindow> m_main;
 };
 

@@ -6,10 +6,10 @@
 // System
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 // Project
 #include "win32/catalogue.h"
+#include "win32/com.h"
 #include "win32/main_window.h"
 #include "win32/pictures.h"
 #include "win32/splash.h"
@@ -17,9 +17,6 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
 {
-    // The open-file dialog and the screen readers' names need COM on this
-    // thread.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
@@ -30,13 +27,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
     int exitCode = 0;
     {
         const win32::PictureLibrary pictures;
-        // The splash shows the main window after its wait; the main window
-        // lives until the program ends.
+        // The splash makes the main window during its wait and shows it
+        // after; the main window lives until the program ends.
         std::unique_ptr<win32::MainWindow> main;
-        win32::Splash splash([&main, show] {
-            main = std::make_unique<win32::MainWindow>();
-            main->show(show);
-        });
+        win32::Splash splash([&main] { main = std::make_unique<win32::MainWindow>(); },
+                             [&main, show] {
+                                 if (main)
+                                     main->show(show);
+                             });
         splash.show();
 
         MSG message{};
@@ -46,7 +44,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
         exitCode = got == 0 ? static_cast<int>(message.wParam) : 1;
         main.reset();
     }
-    if (SUCCEEDED(com))
-        CoUninitialize();
+    // COM, where the open-file dialog or a screen reader started it.
+    win32::endCom();
     return exitCode;
 }

@@ -22,7 +22,9 @@ namespace win32 {
 MainWindow::MainWindow() : TableWindow(session::kMainWindow, nullptr), m_session(*this)
 {
     addClassNotes();
-    DragAcceptFiles(hwnd(), TRUE);
+    // Dropped files come as WM_DROPFILES: what DragAcceptFiles does, without
+    // loading shell32 at start for it.
+    SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
     m_session.start();
 }
 

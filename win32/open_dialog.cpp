@@ -8,6 +8,7 @@
 
 // Project
 #include "session/window_words.h"
+#include "win32/com.h"
 #include "win32/text.h"
 
 namespace win32 {
@@ -24,6 +25,9 @@ std::optional<std::string> askForSaveState(HWND owner)
         filters += L'\0';
     }
     filters += L'\0';
+
+    // The dialog shows the shell's folders, which need COM on this thread.
+    useCom();
 
     // Room for the longest path Windows has.
     std::vector<wchar_t> path(32768, L'\0');

@@ -57,12 +57,28 @@ std::unique_ptr<Decoded> decode(int id)
     return decoded;
 }
 
-// The About and Info pictures once decoded; they go before GDI+ ends.
+// GDI+ once started (0 before, and where it could not start); the About and
+// Info pictures once decoded, which go before GDI+ ends.
+ULONG_PTR g_gdiplus = 0;
+bool g_gdiplusTried = false;
 std::unique_ptr<Decoded> g_about;
 std::unique_ptr<Decoded> g_info;
 
+bool startGdiplus()
+{
+    if (!g_gdiplusTried) {
+        g_gdiplusTried = true;
+        const Gdiplus::GdiplusStartupInput input;
+        if (Gdiplus::GdiplusStartup(&g_gdiplus, &input, nullptr) != Gdiplus::Ok)
+            g_gdiplus = 0;
+    }
+    return g_gdiplus != 0;
+}
+
 Gdiplus::Bitmap *picture(session::Art art)
 {
+    if (!startGdiplus())
+        return nullptr;
     switch (art) {
     case session::Art::About:
         if (!g_about)
@@ -79,17 +95,14 @@ Gdiplus::Bitmap *picture(session::Art art)
 
 } // namespace
 
-PictureLibrary::PictureLibrary()
-{
-    const Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
-}
-
 PictureLibrary::~PictureLibrary()
 {
     g_about.reset();
     g_info.reset();
-    Gdiplus::GdiplusShutdown(m_token);
+    if (g_gdiplus)
+        Gdiplus::GdiplusShutdown(g_gdiplus);
+    g_gdiplus = 0;
+    g_gdiplusTried = false;
 }
 
 void drawPicture(HDC dc, session::Art art, const RECT &box)

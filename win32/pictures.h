@@ -1,7 +1,9 @@
 #pragma once
 
 // The program's pictures, kept in the .exe's resources: the icon, the splash's
-// title art and the About and Info pictures. GDI+ decodes the PNG pictures.
+// title art and the About and Info pictures. GDI+ decodes the PNG pictures,
+// and is loaded and started only when the first of them is drawn: most
+// sessions open neither window.
 
 // System
 #include <windows.h>
@@ -11,17 +13,15 @@
 
 namespace win32 {
 
-// GDI+ for the program's run: made in wWinMain before any window, gone after
-// the last. The pictures are decoded on first use and kept until then.
+// The pictures' lifetime: made in wWinMain before any window, gone after the
+// last. GDI+ starts with the first picture drawn, the pictures are decoded on
+// first use and kept, and both end with the library.
 class PictureLibrary {
 public:
-    PictureLibrary();
+    PictureLibrary() = default;
     ~PictureLibrary();
     PictureLibrary(const PictureLibrary &) = delete;
     PictureLibrary &operator=(const PictureLibrary &) = delete;
-
-private:
-    ULONG_PTR m_token = 0;
 };
 
 // Draws `art` (About, Info) stretched to `box` in `dc`, smoothed as the Qt

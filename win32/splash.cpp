@@ -1,7 +1,6 @@
 #include "win32/splash.h"
 
 // Std
-#include <chrono>
 #include <utility>
 
 // Project
@@ -14,7 +13,8 @@ constexpr UINT_PTR kTimer1 = 1;
 
 } // namespace
 
-Splash::Splash(std::function<void()> startMain) : TableWindow(session::kSplash, nullptr), m_startMain(std::move(startMain))
+Splash::Splash(std::function<void()> makeMain, std::function<void()> showMain)
+    : TableWindow(session::kSplash, nullptr), m_makeMain(std::move(makeMain)), m_showMain(std::move(showMain))
 {
     SetTimer(hwnd(), kTimer1, static_cast<UINT>(session::kSplashTimerInterval), nullptr);
 }
@@ -36,27 +36,40 @@ void Splash::startUp()
         return;
     m_started = true;
     KillTimer(hwnd(), kTimer1);
-    waitFor(session::kSplashSeconds);
+    // The wait counts from here, the splash on screen: what the splash
+    // already drew goes out first, then the main window is made behind it
+    // in the wait's time rather than after it.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(session::kSplashSeconds);
+    if (!handleWaiting())
+        return;
+    m_makeMain();
+    waitUntil(end);
     close();
-    m_startMain();
+    m_showMain();
 }
 
-void Splash::waitFor(int seconds)
+bool Splash::handleWaiting()
+{
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        dispatch(message);
+    }
+    return true;
+}
+
+void Splash::waitUntil(std::chrono::steady_clock::time_point end)
 {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
     for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
         // Sleeps until an event comes or the time is up, never longer.
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count() + 1;
         MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-        MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(message.wParam));
-                return;
-            }
-            dispatch(message);
-        }
+        if (!handleWaiting())
+            return;
     }
 }
 

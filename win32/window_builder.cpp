@@ -12,6 +12,7 @@
 // Project
 #include "savestate/classes.h"
 #include "session/window_words.h"
+#include "win32/com.h"
 #include "win32/control_ids.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
@@ -24,18 +25,33 @@ using session::ControlKind;
 
 // The annotations that give a control the table's accessible name, where a
 // screen reader would otherwise read the label before it ("HP:") or the
-// caption alone. One service for the program's run; none where the system
-// offers none (a control then keeps the name of the label before it).
+// caption alone. One service for the program's run, started (with COM) when
+// a screen reader first asks a control of the program about itself; none
+// where the system offers none (a control then keeps the name of the label
+// before it).
 IAccPropServices *accessibility()
 {
     static IAccPropServices *const services = [] {
         IAccPropServices *made = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                    reinterpret_cast<void **>(&made))))
+        if (!useCom() || FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                                 IID_IAccPropServices, reinterpret_cast<void **>(&made))))
             return static_cast<IAccPropServices *>(nullptr);
         return made;
     }();
     return services;
+}
+
+// A control with an accessible name: a screen reader's first question to it
+// (WM_GETOBJECT, which every accessibility client sends before it reads a
+// control) gives the window's controls their names before the control
+// answers.
+LRESULT CALLBACK namedControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR controls)
+{
+    if (message == WM_GETOBJECT)
+        reinterpret_cast<WindowControls *>(controls)->giveAccessibleNames();
+    else if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(control, namedControl, id);
+    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 COLORREF colourRef(const session::Colour &c) { return RGB(c.red, c.green, c.blue); }
@@ -197,15 +213,37 @@ HWND WindowControls::make(const session::Control &row)
         break;
     }
     const std::string name = session::accessibleName(m_table, row, m_openedFor);
-    if (!name.empty() && accessibility())
+    if (!name.empty()) {
+        SetWindowSubclass(control, namedControl, 0, reinterpret_cast<DWORD_PTR>(this));
+        // A screen reader that asked while the window was being made.
+        if (m_namesGiven)
+            giveAccessibleName(control, name);
+    }
+    return control;
+}
+
+void WindowControls::giveAccessibleName(HWND control, const std::string &name)
+{
+    if (accessibility())
         accessibility()->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
                                         widen(name).c_str());
-    return control;
+}
+
+void WindowControls::giveAccessibleNames()
+{
+    if (m_namesGiven)
+        return;
+    m_namesGiven = true;
+    for (const Made &made : m_made) {
+        const std::string name = session::accessibleName(m_table, *made.row, m_openedFor);
+        if (!name.empty())
+            giveAccessibleName(made.control, name);
+    }
 }
 
 void WindowControls::forgetAccessibleNames()
 {
-    if (!accessibility())
+    if (!m_namesGiven || !accessibility())
         return;
     for (const Made &made : m_made) {
         if (!session::accessibleName(m_table, *made.row, m_openedFor).empty())

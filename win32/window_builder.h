@@ -6,6 +6,7 @@
 // captions, typing limits and tab order as the Qt windows.
 
 // Std
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
     // drop-down list of the twelve classes, pick only; a push button (the
     // default one where the row has a role); a radio button. Each gets its
     // row's id (control_ids.h), its state at start, its font, and its
-    // accessible name where the table gives one. The controls that Tab
+    // accessible name where the table gives one (given when a screen reader
+    // first asks about one of them: giveAccessibleNames). The controls that Tab
     // reaches come first in the window's z-order, in the table's tab order,
     // each right after the label that names it, so Tab follows the table and
     // screen readers read each label as its control's name; the frames come
@@ -60,12 +62,17 @@ public:
     // `background`; false for a control that is none of them.
     bool draw(const DRAWITEMSTRUCT &item, HBRUSH background) const;
 
+    // Gives every control with an accessible name in the table that name,
+    // once, starting COM and the system's annotation service for it; a
+    // control's first WM_GETOBJECT calls it.
+    void giveAccessibleNames();
     // Withdraws the accessible names given to the controls; the window calls
     // it while it is being destroyed.
     void forgetAccessibleNames();
 
 private:
     HWND make(const session::Control &row);
+    static void giveAccessibleName(HWND control, const std::string &name);
     void place(const Made &made, int dpi) const;
 
     const session::Window &m_table;
@@ -75,6 +82,7 @@ private:
     std::vector<Made> m_made;
     Font m_dialogFont;
     Font m_creditFont;
+    bool m_namesGiven = false;
 };
 
 // The menu bar of `table`, in order: each menu and entry captioned with its

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's session, by keystrokes and clicks only, on a private X server:
-# splash, open, edit and save, the maximums, the magic level editor, a
-# refused save, About and Info, and Ctrl+X in a text field. Each window's
+# splash, open, edit and save, the maximums, the magic level editor, the
+# emulator saving into the open file, a refused save, About and Info, and
+# Ctrl+X in a text field. Each window's
 # hints to the window manager are checked as it comes up. At the end the
 # file must hold exactly the bytes this session wrote.
 source "$(dirname "$0")/lib.sh"
@@ -75,6 +76,31 @@ key Return
 wait_gone "Magic Level Editor"
 focus "$main"
 
+# The emulator saves a newer party into the file while the editor sits idle
+# (character 1 at level 77, written in place). The magic level editor, opened
+# after it, shows and saves the file's present charges unasked; the main
+# window's panels still show the party from before, so its Save asks first:
+# Cancel leaves the file as it is, Reload shows the emulator's party.
+level1=$(offset_of Level 1)
+printf '\x4d' | dd of="$fixture" bs=1 seek="$level1" conv=notrunc status=none
+click_control C2MagicE
+magic=$(wait_window "Magic Level Editor")
+focus "$magic"
+key ctrl+a; type_text 4                        # spell level 1, first value
+key Return
+wait_gone "Magic Level Editor"
+focus "$main"
+cp "$fixture" "$WORK/after-emulator.wss"
+key ctrl+s
+question=$(wait_window "VLM WSC Save State Editor")
+shot changed-file-question "$question"
+focus "$question"; key Escape; wait_gone "VLM WSC Save State Editor"; focus "$main"
+cmp -s "$fixture" "$WORK/after-emulator.wss" || fail "Cancel let the stale party over the emulator's save"
+key ctrl+s
+question=$(wait_window "VLM WSC Save State Editor")
+focus "$question"; key alt+r; wait_gone "VLM WSC Save State Editor"; focus "$main"
+cmp -s "$fixture" "$WORK/after-emulator.wss" || fail "Reload wrote to the file"
+
 cp "$fixture" "$WORK/before-refused.wss"
 replace_field C1StrTXT -1
 key ctrl+s
@@ -107,6 +133,7 @@ expected = Expected(sys.argv[1]).saved()           # every save writes HP into b
 expected.level(2, 20).hp(4, -5)                    # the save
 expected.gold(983039).steps(9961471).experience(3, 16777215)  # the three maximums
 expected.spell_charge(3, 1, False, 5).spell_charge(3, 1, True, 7)  # the magic level editor
+expected.level(1, 77).spell_charge(2, 1, False, 4)  # the emulator's save, and the editor's over it
 expected.check(sys.argv[2])
 PY
 finish

@@ -686,9 +686,6 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
         if (!fs::exists(path))
             GTEST_SKIP() << path << " is not on this system";
     }
-    if (c.refusal.cause == Cause::DeletedSinceRead && deletionUnseenWhileOpen())
-        GTEST_SKIP() << "this system keeps a file deleted while open at its path, showing no sign of it, until the "
-                        "editor closes it (Wine)";
     Snapshot before = snapshot(dir);
     Snapshot after;
 
@@ -847,7 +844,10 @@ TEST(OpenFile, WritingAnywayIntoAFileAnotherProgramHoldsIsRefused)
     moveOnto(file.path() + ".new", file.path());
     {
         HeldFile held(file.path());
-        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Replaced);
+        // Not even a look gets through while the other program holds it.
+        const auto looked = file.state().changeOnDisk();
+        ASSERT_FALSE(looked);
+        EXPECT_EQ(int(looked.error().cause), int(Cause::HeldByAnotherProgram)) << dump(looked.error());
         const Status reopened = file.state().reopen();
         ASSERT_FALSE(reopened);
         EXPECT_EQ(int(reopened.error().cause), int(Cause::HeldByAnotherProgram)) << dump(reopened.error());

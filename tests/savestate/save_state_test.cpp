@@ -199,25 +199,47 @@ TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
     EXPECT_EQ(file.bytes(), newer);
 }
 
-// Another program deletes the file the editor holds: the next command sees
-// it, opening the path again creates nothing, and a deletion in the instant
-// before the save's write is told instead of success.
+// Another program deletes the file between two commands: the next command
+// sees it, and opening the path again creates nothing.
 TEST(SaveState, AFileDeletedByAnotherProgramIsSeenAndNotMadeAgain)
 {
-    if (deletionUnseenWhileOpen())
-        GTEST_SKIP() << "this system keeps a file deleted while open at its path, showing no sign of it, until "
-                        "the editor closes it (Wine): only real Windows and POSIX show the deletion";
     {
         OpenedFile file;
         ASSERT_TRUE(file.state().writeU8(Position{3000}, 1));
         std::filesystem::remove(file.path());
         EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Gone);
+        const Status written = file.state().writeU8(Position{3000}, 2);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error().cause, Cause::DeletedSinceRead);
         const Status reopened = file.state().reopen();
         ASSERT_FALSE(reopened);
         EXPECT_EQ(reopened.error().cause, Cause::OpenAgainRefused);
         EXPECT_EQ(reopened.error().systemError, ENOENT);
         EXPECT_EQ(reopened.error().path, file.path());
         EXPECT_FALSE(std::filesystem::exists(file.path()));
+    }
+    // Deleted and made anew at once, as an emulator may save: the new file
+    // may even get the old one's number on the disk, but not its times.
+    {
+        OpenedFile file;
+        std::filesystem::remove(file.path());
+        writeFile(file.path(), ramp());
+        EXPECT_NE(*file.state().changeOnDisk(), DiskChange::None);
+        const Status written = file.state().writeU8(Position{3000}, 2);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error().kind(), ErrorKind::ChangedOnDisk);
+        EXPECT_EQ(file.bytes(), ramp());
+    }
+}
+
+// A deletion in the instant before the save's write is told instead of
+// success.
+TEST(SaveState, AFileDeletedDuringTheSaveIsTold)
+{
+    if (deletionUnseenWhileOpen()) {
+        GTEST_SKIP() << "this system keeps a file deleted while a command has it open at its path, showing no sign "
+                        "of it, until the command closes it (Wine): only real Windows and POSIX show a deletion "
+                        "during the save";
     }
     {
         auto faults = std::make_shared<Faults>();
@@ -231,6 +253,45 @@ TEST(SaveState, AFileDeletedByAnotherProgramIsSeenAndNotMadeAgain)
         EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Gone);
     }
 }
+
+#ifdef __linux__
+// The paths of every file this process has open now.
+std::vector<std::string> openFiles()
+{
+    std::vector<std::string> paths;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ignored;
+        paths.push_back(std::filesystem::read_symlink(entry.path(), ignored).string());
+    }
+    return paths;
+}
+
+// The emulator must be able to save in any way while the editor is idle: no
+// call leaves the file open behind it, whether it succeeded or failed.
+TEST(SaveState, HoldsNoFileBetweenCalls)
+{
+    auto faults = std::make_shared<Faults>();
+    OpenedFile file(ramp(), faultyOpener(faults));
+    const std::string path = std::filesystem::canonical(file.path()).string();
+    const auto held = [&path] {
+        const std::vector<std::string> open = openFiles();
+        return std::find(open.begin(), open.end(), path) != open.end();
+    };
+    EXPECT_FALSE(held()) << "after the open";
+    ASSERT_TRUE(maxGold(file.state()));
+    EXPECT_FALSE(held()) << "after a command";
+    ASSERT_TRUE(file.state().readU8(Position{1}));
+    EXPECT_FALSE(held()) << "after a read";
+    faults->failingWrite = faults->writes + 1;
+    ASSERT_FALSE(maxSteps(file.state()));
+    EXPECT_FALSE(held()) << "after a failed write";
+    writeFile(file.path(), ramp(kRampSize + 1));
+    ASSERT_FALSE(maxSteps(file.state()));
+    EXPECT_FALSE(held()) << "after a refusal";
+    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
+    EXPECT_FALSE(held()) << "after a look";
+}
+#endif
 
 // Character 1's HP, as the other program writes it: 4321.
 void writeHp4321(const std::string &path)
@@ -275,20 +336,32 @@ TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
     }
 }
 
-// The view the guard compares with is what the windows last read: values
-// read after another program wrote them are no stale view.
-TEST(SaveState, ValuesReadAfterAnotherProgramsWriteAreNotStale)
+// Copies of a state are views of one file from the version each read: the
+// one opened again after another program's write writes over it; the one
+// still holding the older version is refused, also when the other program
+// put the block back as it was (same length, possibly the same times: only
+// the stamp's change time and the block tell).
+TEST(SaveState, EachCopyKeepsTheVersionItRead)
 {
     OpenedFile file;
+    SaveState older = file.state();
+    EXPECT_TRUE(older.sameVersion(file.state()));
     Bytes newer = ramp();
     patch(newer, hand::kSpellA.of(2), Bytes(16, 3));  // character 2's spell charges
     writeFile(file.path(), newer);
-    ASSERT_TRUE(file.state().reopen());  // the stamp alone would not tell here
-    writeFile(file.path(), ramp());      // the other program puts the old charges back
-    // Same length, and possibly the same times: only the block tells.
-    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
-    ASSERT_TRUE(readSpellCharges(file.state(), 2));  // the magic editor shows them
     ASSERT_TRUE(file.state().reopen());
+    EXPECT_FALSE(older.sameVersion(file.state()));
+    SpellCharges threes{};
+    threes.fill(3);
+    EXPECT_EQ(*readSpellCharges(file.state(), 2), threes);
+    ASSERT_TRUE(file.state().writeU8(positionAt(hand::kLevel.of(1)), 9));
+    patch(newer, hand::kLevel.of(1), {9});
+    EXPECT_EQ(file.bytes(), newer);
+
+    const Status stale = older.writeU8(positionAt(hand::kLevel.of(2)), 9);
+    ASSERT_FALSE(stale);
+    EXPECT_EQ(stale.error().cause, Cause::ChangedSinceRead);
+    EXPECT_EQ(file.bytes(), newer);
     EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
 }
 

@@ -384,7 +384,13 @@ TEST(Session, TheChangedFileQuestionAndItsAnswers)
                     EXPECT_EQ(rest, one(Kind::Warning, "Could not open " + d.quoted() +
                                                            " again: No such file or directory."));
                 EXPECT_FALSE(std::filesystem::exists(d.path));
-                EXPECT_EQ(d.view.text(1, StatField::Strength), "42");
+                // Reload gave up the party it showed; Write Anyway and Cancel
+                // keep the player's values, with the file still the one open,
+                // so a later command asks again.
+                const bool kept = answer != Answer::Reload;
+                EXPECT_EQ(d.view.text(1, StatField::Strength), kept ? "42" : "");
+                EXPECT_EQ(d.view.editing, kept);
+                EXPECT_EQ(d.session.isOpen(), kept);
                 continue;
             }
             if (answer == Answer::WriteAnyway) {
@@ -422,7 +428,7 @@ savestate::SaveState::Opener countingOpener(int &opens)
 
 // The question about a deleted file stays up while the emulator saves the
 // state anew under the same name: Reload reads the file that is back, with
-// one open.
+// one open of its own after the command's.
 TEST(Session, AFileBackBeforeReloadIsReloadedWithOneOpen)
 {
     int opens = 0;
@@ -436,13 +442,14 @@ TEST(Session, AFileBackBeforeReloadIsReloadedWithOneOpen)
     const int before = opens;
     d.session.maxGold();
     EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kGoneQuestion, {}}}));
-    EXPECT_EQ(opens, before + 1);
+    EXPECT_EQ(opens, before + 2);
     EXPECT_EQ(d.view.text(1, StatField::Level), "77");
     EXPECT_EQ(d.bytes(), newerState());
 }
 
 // The file changed, the question came, and while it was up the file was
-// deleted: Reload says the file is gone and makes none.
+// deleted: Reload says the file is gone and makes none, and the panels no
+// longer show a party of a file that is not open.
 TEST(Session, ReloadAfterADeletionMakesNoFile)
 {
     Desk d;
@@ -458,7 +465,53 @@ TEST(Session, ReloadAfterADeletionMakesNoFile)
                                  {Kind::Warning, "Could not open " + d.quoted() + " again: No such file or directory.",
                                   {}}}));
     EXPECT_FALSE(std::filesystem::exists(d.path));
-    EXPECT_EQ(d.view.text(1, StatField::Level), "255");  // the panels keep what they showed
+    EXPECT_FALSE(d.session.isOpen());
+    EXPECT_FALSE(d.view.editing);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(d.view.text(n, StatField::Level), "");
+    d.session.save();
+    EXPECT_EQ(d.view.take(), one(Kind::Warning, kNoFile));
+}
+
+// Reload that cannot read the file (a folder now at its path) empties and
+// locks the panels as well, asked in the main window or in the magic level
+// editor alike; the editor shows nothing either.
+TEST(Session, AReloadThatFailsEmptiesAndLocksThePanels)
+{
+    for (const bool inEditor : {false, true}) {
+        SCOPED_TRACE(inEditor ? "in the magic level editor" : "in the main window");
+        Desk d;
+        d.session.open();
+        // The emulator saves; while the question is up, a folder takes the
+        // file's place.
+        const auto reload = [&d](const session::Question &) {
+            std::filesystem::remove(d.path);
+            std::filesystem::create_directory(d.path);
+            return Answer::Reload;
+        };
+        const std::vector<Said> expected = {
+            {Kind::Question, kChangedQuestion, {}},
+            {Kind::Warning, "Could not open " + d.quoted() + ": it is a folder, not a save-state file.", {}}};
+        if (inEditor) {
+            d.view.inMagicEditor = [&](FakeMagicView &editor) {
+                writeFile(d.path, newerState());
+                editor.answer = reload;
+                d.session.saveCharges(editor);
+            };
+            d.session.openMagicEditor(2);
+            EXPECT_EQ(d.view.magic.take(), expected);
+            EXPECT_EQ(d.view.magic.fields, savestate::SpellTexts{});
+            EXPECT_FALSE(d.view.magic.closed);
+        } else {
+            writeFile(d.path, newerState());
+            d.view.answer = reload;
+            d.session.save();
+            EXPECT_EQ(d.view.take(), expected);
+        }
+        EXPECT_FALSE(d.session.isOpen());
+        EXPECT_FALSE(d.view.editing);
+        EXPECT_EQ(d.view.text(1, StatField::Hp), "");
+    }
 }
 
 // Written anyway, the file changes once more before the second try: that is
@@ -482,6 +535,136 @@ TEST(Session, WriteAnywayTriesOnce)
                                                               "last read it. Nothing was written.",
                                                  {}}}));
     EXPECT_EQ(d.bytes(), partyImage());
+}
+
+// Each window writes only over the version of the file its values were read
+// from. The magic level editor reads the file afresh when it opens; the main
+// window keeps the version its panels were read from until it reads the file
+// again (Open, Reload) or writes every panel (Save, also answered Write
+// Anyway). Anything else that another program changed is asked about first.
+TEST(Session, AWindowWritesOnlyOverTheVersionItShows)
+{
+    // The emulator's newer state: character 1 is level 77 and character 3
+    // has other charges.
+    Bytes newer = partyImage();
+    patch(newer, hand::kLevel.of(1), {77});
+    patch(newer, hand::kSpellA.of(3), Bytes(16, 6));
+    const auto writeAnyway = [](const session::Question &) { return Answer::WriteAnyway; };
+    savestate::SpellTexts sixes;
+    sixes.fill("6");
+    // What the editor's Save writes: its fields with the first one set to 1.
+    const auto typeOne = [](FakeMagicView &editor) { editor.fields[0] = "1"; };
+    Bytes newerWithCharge = newer;
+    patch(newerWithCharge, hand::kSpellA.of(3), {1});
+
+    // The main window after the magic level editor: the emulator saves before
+    // the editor opens. The editor shows the newer charges and saves over
+    // them unasked; the panels still show the older party, and their Save
+    // asks.
+    {
+        Desk d;
+        d.session.open();
+        writeFile(d.path, newer);
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            EXPECT_EQ(editor.fields, sixes);
+            typeOne(editor);
+            d.session.saveCharges(editor);
+        };
+        d.session.openMagicEditor(3);
+        EXPECT_TRUE(d.view.magic.closed);
+        EXPECT_TRUE(d.view.magic.take().empty());
+        EXPECT_EQ(d.bytes(), newerWithCharge);
+        d.session.save();
+        EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}}}));
+        EXPECT_EQ(d.bytes(), newerWithCharge);  // Cancel: the emulator's party stands
+    }
+    // The same, the emulator saving while the editor is open: the editor
+    // asks, the player writes anyway, and that answer is the editor's alone.
+    {
+        Desk d;
+        d.session.open();
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            writeFile(d.path, newer);
+            typeOne(editor);
+            editor.answer = writeAnyway;
+            d.session.saveCharges(editor);
+        };
+        d.session.openMagicEditor(3);
+        EXPECT_EQ(d.view.magic.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}}}));
+        EXPECT_TRUE(d.view.magic.closed);
+        // The editor's fields as it showed them: the older charges, one typed.
+        Bytes expected = newer;
+        for (std::size_t i = 0; i < 16; ++i)
+            expected[hand::kSpellA.of(3) + i] = i == 0 ? 1 : partyImage()[hand::kSpellA.of(3) + i];
+        EXPECT_EQ(d.bytes(), expected);
+        d.view.answer = writeAnyway;
+        d.session.save();
+        EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}},
+                                                    {Kind::Confirmation, "Saved", {}}}));
+    }
+    // The magic level editor after the main window: the panels were written
+    // over the newer state; the editor then shows that state's charges, not
+    // the ones the file held when the panels were read, and saves unasked.
+    {
+        Desk d;
+        d.session.open();
+        writeFile(d.path, newer);
+        d.view.answer = writeAnyway;
+        d.session.save();
+        EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}},
+                                                    {Kind::Confirmation, "Saved", {}}}));
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            EXPECT_EQ(editor.fields, sixes);
+            typeOne(editor);
+            d.session.saveCharges(editor);
+        };
+        d.session.openMagicEditor(3);
+        EXPECT_TRUE(d.view.magic.take().empty());
+        EXPECT_EQ(d.bytes()[hand::kSpellA.of(3)], 1);
+        EXPECT_EQ(d.bytes()[hand::kSpellA.of(3) + 1], 6);
+        // The main window's own write over the newer state made its panels
+        // the file's: its next Save asks nothing.
+        d.session.save();
+        EXPECT_EQ(d.view.take(), one(Kind::Confirmation, "Saved"));
+    }
+    // A maximum written anyway writes no panel: the panels still show the
+    // older party, and the next Save asks again, until Reload shows the
+    // file's.
+    {
+        Desk d;
+        d.session.open();
+        writeFile(d.path, newer);
+        d.view.answer = writeAnyway;
+        d.session.maxGold();
+        EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}},
+                                                    {Kind::Confirmation, "Saved GP @ 983039", {}}}));
+        d.view.answer = {};
+        d.session.save();
+        EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}}}));
+        Bytes expected = newer;
+        patch(expected, hand::kGold, {0xFF, 0xFF, 0x0E});
+        EXPECT_EQ(d.bytes(), expected);
+        d.view.answer = [](const session::Question &) { return Answer::Reload; };
+        d.session.save();
+        EXPECT_EQ(d.view.text(1, StatField::Level), "77");
+        d.session.save();
+        EXPECT_EQ(d.view.take(), (std::vector<Said>{{Kind::Question, kChangedQuestion, {}},
+                                                    {Kind::Confirmation, "Saved", {}}}));
+    }
+    // Nothing changed by another program: the editor's own write leaves the
+    // panels up to date, and neither window asks.
+    {
+        Desk d;
+        d.session.open();
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            typeOne(editor);
+            d.session.saveCharges(editor);
+        };
+        d.session.openMagicEditor(3);
+        d.session.save();
+        EXPECT_TRUE(d.view.magic.take().empty());
+        EXPECT_EQ(d.view.take(), one(Kind::Confirmation, "Saved"));
+    }
 }
 
 TEST(Session, DropsTakeOneExistingFile)

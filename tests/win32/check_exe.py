@@ -3,7 +3,12 @@
     check_exe.py OBJDUMP VERSION PROGRAM.exe
 
 - It imports only Windows' own DLLs (the DLL Name lines of `OBJDUMP -p`), so
-  it needs nothing installed beside it.
+  it needs nothing installed beside it; and at start only those that every
+  session needs. The DLLs that only some sessions need (the open-file
+  dialog's, a dropped file's, the pictures', COM's) it loads when it first
+  calls into them: delay-loaded, each through a delay-import descriptor that
+  the program's symbols name (`OBJDUMP -t`; the build's program has them, the
+  zip's stripped one not), and those too must be Windows' own.
 - It is a 64-bit program for the Windows GUI subsystem, so no console
   window opens with it.
 - It carries its manifest as resource 1, the one Windows reads when it starts
@@ -26,11 +31,15 @@ import xml.etree.ElementTree as ElementTree
 # libgcc_s_seh-1.dll, libwinpthread-1.dll when a library is not linked in)
 # would have to be shipped beside the program. A DLL of Windows' own that the
 # program comes to need is added here once it is known to be on every Windows.
-WINDOWS_DLLS = {
+WINDOWS_DLLS_AT_START = {
     "KERNEL32.DLL", "NTDLL.DLL", "ADVAPI32.DLL", "MSVCRT.DLL",  # the system, the C runtime
     "USER32.DLL", "GDI32.DLL", "COMCTL32.DLL", "UXTHEME.DLL",  # windows, drawing, controls
-    "COMDLG32.DLL", "SHELL32.DLL", "OLE32.DLL", "OLEAUT32.DLL",  # the open dialog, dropped files
-    "GDIPLUS.DLL",  # the pictures
+}
+# Those it loads on first use only, never at start: each costs start-up time
+# and memory that a session which never calls into it would pay for nothing.
+WINDOWS_DLLS_ON_FIRST_USE = {
+    "COMDLG32.DLL", "SHELL32.DLL", "OLE32.DLL", "OLEAUT32.DLL",  # the open dialog, dropped files, COM
+    "GDIPLUS.DLL",  # the About and Info pictures
 }
 
 RT_VERSION = 16
@@ -120,12 +129,33 @@ def check_imports(objdump_text, faults):
     dlls = re.findall(r"DLL Name: (\S+)", objdump_text)
     if not dlls:
         faults.append("objdump lists no imported DLL at all")
-    foreign = sorted(d for d in dlls if d.upper() not in WINDOWS_DLLS)
+    late = sorted(d for d in dlls if d.upper() in WINDOWS_DLLS_ON_FIRST_USE)
+    if late:
+        faults.append("imports at start DLLs it is to load on first use only: " + ", ".join(late))
+    foreign = sorted(d for d in dlls if d.upper() not in WINDOWS_DLLS_AT_START | WINDOWS_DLLS_ON_FIRST_USE)
     if foreign:
         faults.append("imports DLLs outside the list of Windows' own: " + ", ".join(foreign))
     if not re.search(r"^Subsystem\s+00000002\b", objdump_text, re.M):
         faults.append("not a Windows GUI program (Subsystem 2): a console window would open with it")
     return dlls
+
+
+def delay_loaded(pe, symbols_text):
+    """The DLLs of the delay-import descriptors that the symbol table names."""
+    dlls = []
+    for found in re.finditer(r"\(sec\s+(\d+)\).*\b0x([0-9a-f]+) __DELAY_IMPORT_DESCRIPTOR_\S+$", symbols_text, re.M):
+        rva = pe.sections[int(found.group(1)) - 1][0] + int(found.group(2), 16)
+        # ImgDelayDescr: its attributes, then the RVA of the DLL's name.
+        _attributes, name_rva = struct.unpack_from("<II", pe.data, pe.at(rva))
+        start = pe.at(name_rva)
+        dlls.append(pe.data[start:pe.data.index(b"\0", start)].decode("ascii"))
+    return dlls
+
+
+def check_delay_loaded(dlls, faults):
+    foreign = sorted(d for d in dlls if d.upper() not in WINDOWS_DLLS_AT_START | WINDOWS_DLLS_ON_FIRST_USE)
+    if foreign:
+        faults.append("loads on first use DLLs outside the list of Windows' own: " + ", ".join(foreign))
 
 
 def check_manifest(resources, faults):
@@ -196,13 +226,17 @@ def main(argv):
         pe = Pe(f.read())
     if pe.magic != 0x20B:
         faults.append("not a 64-bit program (PE32+)")
+    symbols = subprocess.run([objdump, "-t", program], check=True, capture_output=True, text=True).stdout
+    late = delay_loaded(pe, symbols)
+    check_delay_loaded(late, faults)
     resources = pe.resources()
     check_manifest(resources, faults)
     texts = check_version(resources, version, faults)
     if faults:
         print(f"{program}:\n  " + "\n  ".join(faults))
         return 1
-    print(f"{program}: imports {', '.join(dlls)}; manifest and version {version} ({texts}) as they must be")
+    print(f"{program}: imports {', '.join(dlls)}; loads on first use {', '.join(late) or 'nothing'}; "
+          f"manifest and version {version} ({texts}) as they must be")
     return 0
 
 

@@ -10,6 +10,12 @@
 //   inspect gone PID CAPTION [SECONDS]  waits until PID has no such window
 //   inspect clipboard [TEXT]            prints the clipboard's text, or puts
 //                                       TEXT there
+//   inspect modules PID                 the DLLs PID has loaded, a line each,
+//                                       lower case
+//   inspect ask PID                     asks every control of PID's visible
+//                                       windows for its accessible object
+//                                       (WM_GETOBJECT), as a screen reader's
+//                                       first question does
 //
 // A dump is a line per window and one per control in it, of tab-separated
 // NAME=VALUE fields, the text last (\t, \r, \n and \\ escaped). Places are
@@ -36,6 +42,7 @@
 
 // Std
 #include <algorithm>
+#include <cwctype>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -44,6 +51,7 @@
 // System
 #include <windows.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 // Project
 #include "session/window_tables.h"
@@ -396,6 +404,37 @@ int clipboard(const wchar_t *text)
     return 0;
 }
 
+int modules(DWORD pid)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return 1;
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module)) {
+        std::wstring name = module.szModule;
+        std::transform(name.begin(), name.end(), name.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+        say(name);
+    }
+    CloseHandle(snapshot);
+    return 0;
+}
+
+BOOL CALLBACK askControl(HWND control, LPARAM)
+{
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(control, WM_GETOBJECT, 0, static_cast<LPARAM>(static_cast<DWORD>(OBJID_CLIENT)), SMTO_ABORTIFHUNG, kAnswerWithin,
+                        &answer);
+    return TRUE;
+}
+
+int ask(DWORD pid)
+{
+    for (HWND window : windowsOf(pid, nullptr))
+        EnumChildWindows(window, askControl, 0);
+    return 0;
+}
+
 } // namespace
 
 int main()
@@ -414,9 +453,13 @@ int main()
             dump(window);
         return 0;
     }
+    if (verb == L"modules" && pid)
+        return modules(pid);
+    if (verb == L"ask" && pid)
+        return ask(pid);
     if (verb == L"gone" && pid && caption)
         return waitGone(pid, caption, count > 4 ? _wtof(arguments[4]) : 10);
     say(L"usage: inspect run PROGRAM [ARGUMENT...] | dump PID [CAPTION] | gone PID CAPTION [SECONDS] |"
-        L" clipboard [TEXT]");
+        L" clipboard [TEXT] | modules PID | ask PID");
     return 2;
 }

@@ -56,6 +56,9 @@ BOX_TEXT, CANCEL, WRITE_ANYWAY, RELOAD = "#65535", "#2", "#100", "#101"
 FILE_TYPES = "#1136"
 
 WAIT = 15  # seconds any one thing may take to show
+# The DLLs the editor loads on first use only (ole32 is no such sign under
+# Wine, whose X11 driver loads it into every program with a window).
+FIRST_USE_DLLS = {"comdlg32.dll", "shell32.dll", "gdiplus.dll", "oleacc.dll"}
 
 
 class Failure(Exception):
@@ -156,6 +159,11 @@ class Player:
     def dump(self, caption=None):
         _code, out = self.inspector("dump", self.pid, *([caption] if caption is not None else []))
         return parse(out)
+
+    def modules(self):
+        """The DLLs the editor has loaded, lower case."""
+        _code, out = self.inspector("modules", self.pid)
+        return set(out.split())
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *[str(a) for a in arguments]], check=True, timeout=WAIT)
@@ -441,6 +449,16 @@ class Player:
             raise Failure(f"the main window's client area is {main['client']}, not {MAIN_CLIENT[self.dpi]} at "
                           f"{self.dpi} DPI")
         self.shot("main-empty")
+        # What only some sessions need is loaded when first asked for: the
+        # open-file dialog's DLL, a dropped file's, the pictures' and the
+        # screen readers' annotation service.
+        early = sorted(FIRST_USE_DLLS & self.modules())
+        if early:
+            raise Failure(f"with the main window up and nothing asked yet, the editor has loaded {early}")
+        self.inspector("ask", self.pid)
+        if "oleacc.dll" not in self.modules():
+            raise Failure("its controls asked for their accessible objects, the editor started no annotation service "
+                          "to give them their names (oleacc.dll is not loaded)")
 
         self.say("open through the dialog; the four panels")
         self.open_file(self.file, "opening the save state")
@@ -568,6 +586,8 @@ class Player:
         self.key("F1")
         about = self.expect(words.about_caption(), "About", about_texts)
         self.shot("about")
+        if "gdiplus.dll" not in self.modules():
+            raise Failure("About shows its picture, yet the editor has not loaded GDI+, which draws it")
         self.activate(about)
         self.key("Return")
         self.expect_gone(words.about_caption(), "Enter in About")
