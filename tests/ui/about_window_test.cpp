@@ -192,6 +192,9 @@ void AboutWindowTest::openedTwiceFromTheMainWindow()
         const auto seen = boxes.run([&] { QTest::keyClick(&main, Qt::Key(key)); },
                                     [&](QWidget *box) {
                                         texts << labelText(*box, label.toLatin1().constData());
+                                        // Enter goes where the focus is once the window is active,
+                                        // which a loaded machine may take a while to make it.
+                                        static_cast<void>(QTest::qWaitForWindowActive(box));
                                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                                     });
         QCOMPARE(seen.size(), std::size_t(1));
