@@ -1,12 +1,14 @@
 #pragma once
 
 // A party character as its panel in the main window shows it: the class list
-// entry and seven texts. Loading turns a character record into these values;
-// saving turns them back into the record's bytes.
+// entry and a text per value (kStats). Loading turns a character record into
+// these values; saving turns them back into the record's bytes.
 
 // Std
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -17,10 +19,9 @@
 
 namespace savestate {
 
-// The seven text fields of a panel, in the order the panel shows them from
-// the top. The values index PanelValues::texts.
+// The values a panel shows in text fields, in the order the panel shows them
+// from the top. They index PanelValues::texts; each has its row in kStats.
 enum class StatField { Hp, Strength, Agility, Intelligence, Vitality, Luck, Level };
-inline constexpr int kStatCount = 7;
 
 struct StatInfo {
     StatField stat;
@@ -30,8 +31,9 @@ struct StatInfo {
 
 // The panel's values in StatField order, which is also the order the save
 // writes them in (the file has always been written so: HP, then the class
-// code, then the rest). Range and encoding come from each field.
-inline constexpr std::array<StatInfo, kStatCount> kStats{{
+// code, then the rest). Range and encoding come from each field. The main
+// window shows each in a row of its panel (session/main_window_table.h).
+inline constexpr StatInfo kStats[] = {
     {StatField::Hp, field::kHp, &field::kHpSecond},
     {StatField::Strength, field::kStrength},
     {StatField::Agility, field::kAgility},
@@ -39,11 +41,12 @@ inline constexpr std::array<StatInfo, kStatCount> kStats{{
     {StatField::Vitality, field::kVitality},
     {StatField::Luck, field::kLuck},
     {StatField::Level, field::kLevel},
-}};
+};
+inline constexpr int kStatCount = static_cast<int>(std::size(kStats));
 
 constexpr bool statsInEnumOrder()
 {
-    for (std::size_t i = 0; i < kStats.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kStats); ++i) {
         if (kStats[i].stat != static_cast<StatField>(i))
             return false;
     }

@@ -12,16 +12,18 @@
 //
 // Places and sizes are in twips (1/1440 inch), relative to the client area of
 // the control's container: the window's client area, or the frame it lies in.
-// Fifteen twips make one pixel at the layout's 96 dots per inch.
+// kTwipsPerInch / kLayoutDpi twips (15) make one pixel at the layout's dots
+// per inch.
 //
 // Captions and accessible names are English source texts, marked with
 // VLM_TEXT(context, text) for the catalogue; each window's words are in the
 // window's own context (Window::context). A front end words them through
 // window_words.h, which translates them and fills in their %1.
 //
-// The tables are constexpr: a character's panel is one template of rows that
-// characterPanel() expands for the character's number, and the magic level
-// editor's sixteen fields come from one loop over the spell levels.
+// The tables are constexpr: a character's panel is one template of rows
+// (PanelRow) that the main window's table expands for each character's
+// number, and the magic level editor's fields come from one loop over the
+// spell levels.
 
 // Std
 #include <array>
@@ -160,7 +162,7 @@ enum class ControlKind {
     Frame,         // a frame without a caption, holding controls of its own
     Label,         // a static text
     TextField,     // a single-line text field
-    ClassList,     // a drop-down list of the twelve classes, pick only
+    ClassList,     // a drop-down list of the classes (savestate::kClasses), pick only
     Button,
     OptionButton,  // one of an exclusive group (the frame it lies in)
     Picture,       // an Art, stretched to the control's box
@@ -184,7 +186,7 @@ enum class ButtonRole {
 // What a control shows besides its caption.
 enum class Content {
     None,
-    Stat,               // a value of its character: Control::stat
+    Stat,               // a value of its character: Control::stat, named in messages by Control::statName
     ClassEntry,         // its character's class
     SpellCharge,        // a spell charge of the window's character: Control::spellCharge
     SelectedCharacter,  // its character is the selected one (the hidden group)
@@ -265,10 +267,11 @@ struct Control {
     const char *accessibleName = nullptr;  // VLM_TEXT-marked English for screen readers; null: the caption
     int number = 0;                 // what %1 in caption and accessible name stands for, or kOpenedFor
     Command command = Command::None;  // what the button runs
-    int character = 0;              // the character (1 to 4) it belongs to; 0 for none
+    int character = 0;              // the character (from 1) it belongs to; 0 for none
     Content content = Content::None;
     savestate::StatField stat = savestate::StatField::Hp;  // for Content::Stat
-    int spellCharge = 0;            // for Content::SpellCharge: the block index, 0 to 15
+    const char *statName = nullptr;  // for Content::Stat: how a message names the value, VLM_TEXT("fields", ...)-marked
+    int spellCharge = 0;            // for Content::SpellCharge: the block index, from 0
     Art art = Art::None;            // for a Picture
     ObjectName buddy;               // a label: the control it names (and focuses)
     Availability availability = Availability::Always;
@@ -286,10 +289,13 @@ struct Control {
     constexpr Control runs(Command what) const { Control c = *this; c.command = what; return c; }
     constexpr Control of(int n) const { Control c = *this; c.character = n; return c; }
     constexpr Control showing(Content what) const { Control c = *this; c.content = what; return c; }
-    constexpr Control showingStat(savestate::StatField which) const
+    // A field of a value of its character, and how an error message names
+    // that value ("Character 2, Strength: ..."): VLM_TEXT("fields", ...).
+    constexpr Control showingStat(savestate::StatField which, const char *messageName) const
     {
         Control c = showing(Content::Stat);
         c.stat = which;
+        c.statName = messageName;
         return c;
     }
     constexpr Control showingCharge(int index) const
@@ -430,35 +436,76 @@ struct Window {
     Rows<MenuEntry> menu;        // the menu bar, if any
 };
 
-
 // ---------------------------------------------------------------------------
-// A character's panel: the shape of its rows
+// A character's panel: one template of rows, one frame per character
+
+// Where Tab reaches a panel row's control. The panel's chain runs down the
+// rows taken in turn, then through the rows set apart, in the order of their
+// places; the rows after the panels are chained once all the panels are.
+enum class PanelTabKind {
+    InTurn,         // in its turn from the top
+    SetApart,       // after the rows taken in turn: PanelTab::place
+    AfterPanels,    // after every character's panel, character by character
+};
+
+struct PanelTab {
+    PanelTabKind kind = PanelTabKind::InTurn;
+    int place = 0;  // for SetApart: its place among those rows, from 0
+};
 
 // One row of a character's panel: a label on the left, a control on the
 // right, as character 1's. The control's name is what follows the "C1" to
-// "C4" prefix; places are relative to the panel's frame.
+// "C4" prefix, and its place gives only its width and height: the panel
+// stacks its rows (characterPanel() in main_window_table.h), so a row's top,
+// the frame's height and all that lies below the panels follow from the rows
+// above it. A control that shows a value carries the name messages give it
+// (Control::showingStat), so a value without a name does not compile.
 struct PanelRow {
-    const char *label;
-    int labelTop;
+    const char *label;  // VLM_TEXT-marked English
     int labelWidth;
     Control control;
-    int chainStep;  // where Tab reaches the control in the panel, from the top down; kNoTab for Magic Editor
+    PanelTab tab = {};
+
+    // Tab reaches the control after the rows taken in turn, at `place` (from
+    // 0) among the rows set apart.
+    constexpr PanelRow tabbedSetApart(int place) const
+    {
+        PanelRow r = *this;
+        r.tab = {PanelTabKind::SetApart, place};
+        return r;
+    }
+    // Tab reaches the control once every character's panel is done.
+    constexpr PanelRow tabbedAfterPanels() const
+    {
+        PanelRow r = *this;
+        r.tab = {PanelTabKind::AfterPanels, 0};
+        return r;
+    }
 };
 
-// A character's frame, left to right in the character order 1 to 4. Tab runs
-// down character 1's panel and back up the others'.
+constexpr PanelRow panelRow(const char *label, int labelWidth, const Control &control)
+{
+    return {label, labelWidth, control, {}};
+}
+
+// A control's size in a panel row: the panel puts it in place.
+constexpr Rect sized(int width, int height) { return {0, 0, width, height}; }
+
+// A character's frame, left to right in the character order. Tab runs down
+// a panel whose chain does not run up, and back up the others'.
 struct PanelFrame {
     ObjectName name;
     int left;
     bool chainRunsUp;
 };
 
-// The labels of one character that do not stand where the template puts
-// them, by the control they name.
+// A label of one character that does not stand where the template puts it,
+// by the control it names: its left and width. Its top is the row's.
 struct PanelLabelPlace {
     int character;
     const char *control;
-    Rect place;
+    int left;
+    int width;
 };
 
 // ---------------------------------------------------------------------------
