@@ -4,11 +4,12 @@
 // rows, expanded for each character, and below the panels the credit line,
 // the command row and the hidden selected-character group; the menu bar.
 //
-// Nothing below the first row stands at a number of its own: each row's
-// place follows from the rows above it, the frames' height from the last
-// row, and the credit line, the command row, the client area and the hidden
-// group from the frames' foot. A new value of a character is one row in
-// kPanelRows (with its place in savestate::kStats).
+// No top below the first row is a number of its own: each row's place
+// follows from the rows above it, the frames' height from the last row, and
+// the credit line, the command row, the client area and the hidden group
+// from the frames' foot; the Tab chain is counted from the rows. A new value
+// of a character is one row in kPanelRows, beside its field in
+// savestate/layout.h, its StatField and its row in savestate::kStats.
 
 // Std
 #include <array>
