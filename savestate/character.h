@@ -1,12 +1,14 @@
 #pragma once
 
 // A party character as its panel in the main window shows it: the class list
-// entry and seven texts. Loading turns a character record into these values;
-// saving turns them back into the record's bytes.
+// entry and a text per value (kStats). Loading turns a character record into
+// these values; saving turns them back into the record's bytes.
 
 // Std
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -17,10 +19,9 @@
 
 namespace savestate {
 
-// The seven text fields of a panel, in the order the panel shows them from
-// the top. The values index PanelValues::texts.
+// The values a panel shows in text fields, in the order the panel shows them
+// from the top. They index PanelValues::texts; each has its row in kStats.
 enum class StatField { Hp, Strength, Agility, Intelligence, Vitality, Luck, Level };
-inline constexpr int kStatCount = 7;
 
 struct StatInfo {
     StatField stat;
@@ -30,8 +31,9 @@ struct StatInfo {
 
 // The panel's values in StatField order, which is also the order the save
 // writes them in (the file has always been written so: HP, then the class
-// code, then the rest). Range and encoding come from each field.
-inline constexpr std::array<StatInfo, kStatCount> kStats{{
+// code, then the rest). Range and encoding come from each field. The main
+// window shows each in a row of its panel (session/main_window_table.h).
+inline constexpr StatInfo kStats[] = {
     {StatField::Hp, field::kHp, &field::kHpSecond},
     {StatField::Strength, field::kStrength},
     {StatField::Agility, field::kAgility},
@@ -39,11 +41,12 @@ inline constexpr std::array<StatInfo, kStatCount> kStats{{
     {StatField::Vitality, field::kVitality},
     {StatField::Luck, field::kLuck},
     {StatField::Level, field::kLevel},
-}};
+};
+inline constexpr int kStatCount = static_cast<int>(std::size(kStats));
 
 constexpr bool statsInEnumOrder()
 {
-    for (std::size_t i = 0; i < kStats.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(kStats); ++i) {
         if (kStats[i].stat != static_cast<StatField>(i))
             return false;
     }
@@ -51,15 +54,22 @@ constexpr bool statsInEnumOrder()
 }
 static_assert(statsInEnumOrder(), "kStats lists the stats in StatField order");
 
+// One character's panel: what the core loads and saves, what the session
+// shows in the main window and what it reads back from it.
 struct PanelValues {
-    // The selected class list entry (0 to 11), or none.
+    // The class list's entry (0 to kClassCount - 1). Empty after a load when
+    // the stored code has no entry: shown, the list then keeps its selection
+    // as it was. Read back from the window, empty means that no entry is
+    // selected, and the save writes code 0.
     std::optional<int> classEntry;
-    // The class code the load found. While it is set the save writes it back
-    // as it is, so a code without a list entry survives; the window clears it
-    // as soon as the user picks a class, and then the pick is written.
+    // The class code the load found: the core's own, which no window shows or
+    // gives (a view ignores it, and leaves it empty in what it reads back).
+    // While it is set the save writes it back as it is, so a code without a
+    // list entry survives; the session clears it as soon as the player picks
+    // a class, and then the pick is written.
     std::optional<std::uint8_t> storedClassCode;
-    // Indexed by StatField: decimal texts after a load, whatever the user
-    // typed before a save.
+    // Indexed by StatField: decimal texts after a load, whatever the player
+    // typed before a save. Shown whole, whatever the fields' typing limits.
     std::array<std::string, kStatCount> texts;
 
     std::string &text(StatField stat) { return texts[static_cast<std::size_t>(stat)]; }
@@ -68,13 +78,13 @@ struct PanelValues {
 
 using Party = std::array<PanelValues, kCharacterCount>;
 
-// Character n (1 to 4) as the open file held it when the editor last read
+// Character n (1 to kCharacterCount) as the open file held it when the editor last read
 // the block (SaveState::open reads it), so loading reads nothing more.
-// `classEntry` is empty when the stored code has no list entry; the window
-// then leaves its selection as it was. NoFileOpen when no file is open.
+// `classEntry` is empty when the stored code has no list entry.
+// NoFileOpen when no file is open.
 Result<PanelValues> loadCharacter(const SaveState &state, int n);
 
-// The four characters, as loadCharacter gives them.
+// Every character, as loadCharacter gives them.
 Result<Party> loadParty(const SaveState &state);
 
 // The writes that save character n, in this order: HP to both HP fields,
@@ -83,10 +93,10 @@ Result<Party> loadParty(const SaveState &state);
 // field (`Error::field`), the text and the range.
 Result<WriteList> characterWrites(int n, const PanelValues &panel);
 
-// Checks every field of all four characters before anything is written; the
-// first one out of range (characters 1 to 4, each in write order) is
-// reported and nothing at all is written. Otherwise writes all four
-// characters in one command (SaveState::apply).
+// Checks every field of every character before anything is written; the
+// first one out of range (character by character, each in write order) is
+// reported and nothing at all is written. Otherwise writes the whole party
+// in one command (SaveState::apply).
 Status saveParty(SaveState &state, const Party &party);
 
 } // namespace savestate

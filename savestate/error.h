@@ -2,8 +2,8 @@
 
 // What the core reports when a command cannot be done. The core says what
 // failed and with which facts (the file, the field, the system's error number,
-// the allowed range); it composes no sentences. The window words an Error in
-// the player's language (ui/error_text.h).
+// the allowed range); it composes no sentences. The session words an Error in
+// the player's language (session/error_words.h).
 
 // Std
 #include <cstdint>
@@ -17,8 +17,9 @@
 
 namespace savestate {
 
-// Which panel field a message is about, so the window can put the focus there.
-// `character` is 1 to 4; `stat` is a StatField value (character.h).
+// Which panel field a message is about, so the session can have the window put
+// the focus there. `character` is 1 to kCharacterCount; `stat` is a StatField
+// value (character.h).
 struct FieldRef {
     int character = 0;
     int stat = 0;
@@ -169,7 +170,7 @@ struct Error {
     int putBackError = 0;  // errno
     OtherBytes otherBytes = OtherBytes::None;
     std::optional<FieldRef> field = std::nullopt;
-    std::optional<int> spellCharge = std::nullopt;  // 0 to 15, as SpellTexts are indexed
+    std::optional<int> spellCharge = std::nullopt;  // a block index, as SpellTexts are indexed
     std::string text;
     ValueRange range{0, 0};
 

@@ -21,15 +21,15 @@ Status SaveState::open(const std::string &path)
     // The stamp before the read: a write by another program while the block
     // is read moves the stamp past the one kept, so the next command asks.
     const std::optional<FileStamp> stamp = stampOf(*file);
-    std::vector<std::uint8_t> block(kBlockSize, 0);
+    std::vector<std::uint8_t> bytes(kBlockSize, 0);
     m_path = path;  // for the read's error
-    if (Status read = readInto(*file, kBlockFirst, block); !read) {
+    if (Status read = readInto(*file, kBlockFirst, bytes); !read) {
         m_path.clear();
         return read;
     }
     m_open = true;
     m_stamp = stamp;
-    m_seen = std::move(block);
+    m_seen = std::move(bytes);
     return {};
 }
 
@@ -319,9 +319,8 @@ Status SaveState::apply(const WriteList &writes)
     }
     // The editor's view now holds its own change, also when the check below
     // finds another program's beside it: the next command compares with it.
-    std::copy(patched.begin() + static_cast<std::ptrdiff_t>(kBlockFirst.value - first.value),
-              patched.begin() + static_cast<std::ptrdiff_t>(kBlockFirst.value - first.value + kBlockSize),
-              m_seen.begin());
+    std::copy_n(patched.begin() + static_cast<std::ptrdiff_t>(kBlockFirst.value - first.value), kBlockSize,
+                m_seen.begin());
 
     // Another program may have acted between the check and the write, or
     // while the write was under way: say so rather than "Saved". The block

@@ -8,6 +8,7 @@
 
 // Project
 #include "savestate/spells.h"
+#include "session/main_window_table.h"
 #include "session/window_words.h"
 #include "session/words.h"
 
@@ -52,13 +53,6 @@ const Reason kReasons[] = {
 #ifdef ESTALE
     {ESTALE, VLM_TEXT("errors", "Stale file handle")},
 #endif
-};
-
-// The panel's values as messages name them, in StatField order.
-const char *const kStatNames[savestate::kStatCount] = {
-    VLM_TEXT("fields", "HP"),           VLM_TEXT("fields", "Strength"), VLM_TEXT("fields", "Agility"),
-    VLM_TEXT("fields", "Intelligence"), VLM_TEXT("fields", "Vitality"), VLM_TEXT("fields", "Luck"),
-    VLM_TEXT("fields", "Level"),
 };
 
 std::string notARegularFile(FileType type, const std::string &file)
@@ -129,8 +123,8 @@ std::string systemReason(int errorNumber)
 
 std::string statName(StatField stat)
 {
-    const auto index = static_cast<std::size_t>(stat);
-    return index < std::size(kStatNames) ? translate("fields", kStatNames[index]) : std::string();
+    const char *name = statMessageName(stat);
+    return name != nullptr ? translate("fields", name) : std::string();
 }
 
 std::string errorText(const Error &error)

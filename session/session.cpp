@@ -42,13 +42,6 @@ Question questionFor(const Error &refusal)
     return question;
 }
 
-// A panel's texts as a load found them: decimal texts, the class entry or
-// none for a code without one.
-CharacterShown shown(const savestate::PanelValues &values)
-{
-    return CharacterShown{values.classEntry, values.texts};
-}
-
 // The class list's note for a code without a list entry; empty otherwise.
 std::string classNote(const savestate::PanelValues &values)
 {
@@ -143,7 +136,7 @@ bool Session::showParty(MessageView &where)
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
         const savestate::PanelValues &values = (*party)[slot(n)];
         m_storedClassCodes[slot(n)] = values.storedClassCode;
-        m_view.showCharacter(n, shown(values));
+        m_view.showCharacter(n, values);
         m_view.showClassNote(n, classNote(values));
     }
     return true;
@@ -160,7 +153,7 @@ void Session::clearParty()
 {
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
         m_storedClassCodes[slot(n)].reset();
-        m_view.showCharacter(n, CharacterShown{0, {}});
+        m_view.showCharacter(n, savestate::PanelValues{0, std::nullopt, {}});
         m_view.showClassNote(n, {});
     }
 }
@@ -169,8 +162,9 @@ void Session::save()
 {
     savestate::Party party;
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        const CharacterTyped typed = m_view.typedCharacter(n);
-        party[slot(n)] = savestate::PanelValues{typed.classEntry, m_storedClassCodes[slot(n)], typed.texts};
+        savestate::PanelValues &values = party[slot(n)];
+        values = m_view.typedCharacter(n);
+        values.storedClassCode = m_storedClassCodes[slot(n)];
     }
     runGuarded(m_view, nullptr, m_state, Writes::AllShown,
                [&party](savestate::SaveState &state) { return savestate::saveParty(state, party); },

@@ -6,7 +6,6 @@
 // program is the session's.
 
 // Std
-#include <array>
 #include <optional>
 #include <string>
 
@@ -43,30 +42,22 @@ public:
     virtual Answer ask(const Question &question) = 0;
 };
 
-// A character's panel as the main window is to show it.
-struct CharacterShown {
-    // The class list's entry to select (0 to 11); empty keeps the selection.
-    std::optional<int> classEntry;
-    // Indexed by savestate::StatField; shown whole, whatever the typing limit.
-    std::array<std::string, savestate::kStatCount> texts;
-};
-
-// A character's panel as the player left it.
-struct CharacterTyped {
-    std::optional<int> classEntry;  // empty when no entry is selected
-    std::array<std::string, savestate::kStatCount> texts;
-};
-
 // The main window.
 class MainView : public MessageView {
 public:
     // Asks for the file to open (the open-file dialog); empty when cancelled.
     virtual std::optional<std::string> askForPath() = 0;
 
-    virtual void showCharacter(int character, const CharacterShown &shown) = 0;
+    // Shows a character's panel: selects its class entry (an empty one keeps
+    // the list's selection) and puts each text whole into its field, whatever
+    // the field's typing limit. The stored class code is not the view's.
+    virtual void showCharacter(int character, const savestate::PanelValues &values) = 0;
     // The class list's note (its tooltip); empty removes it.
     virtual void showClassNote(int character, const std::string &note) = 0;
-    virtual CharacterTyped typedCharacter(int character) const = 0;
+    // A character's panel as the player left it: the selected class entry
+    // (empty when none is selected) and the fields' texts; no stored class
+    // code.
+    virtual savestate::PanelValues typedCharacter(int character) const = 0;
     // Puts the cursor into a field and selects its text.
     virtual void focusField(int character, savestate::StatField stat) = 0;
 
@@ -84,7 +75,7 @@ public:
 // The magic level editor.
 class MagicView : public MessageView {
 public:
-    // Puts the texts into the sixteen fields, by block index.
+    // Puts the texts into the charge fields, by block index.
     virtual void showCharges(const savestate::SpellTexts &texts) = 0;
     virtual savestate::SpellTexts typedCharges() const = 0;
     // Puts the cursor into a field and selects its text.

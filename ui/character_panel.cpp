@@ -31,23 +31,23 @@ void CharacterPanel::adoptControls()
 
 CharacterPanel::~CharacterPanel() = default;
 
-void CharacterPanel::show(const session::CharacterShown &shown)
+void CharacterPanel::show(const savestate::PanelValues &values)
 {
-    if (shown.classEntry)
-        m_classList->setCurrentIndex(*shown.classEntry);
+    if (values.classEntry)
+        m_classList->setCurrentIndex(*values.classEntry);
     for (const savestate::StatInfo &info : savestate::kStats)
-        TypingLimit::setText(field(info.stat), QString::fromStdString(shown.texts[static_cast<std::size_t>(info.stat)]));
+        TypingLimit::setText(field(info.stat), QString::fromStdString(values.text(info.stat)));
 }
 
 void CharacterPanel::setClassNote(const QString &note) { m_classList->setToolTip(note); }
 
-session::CharacterTyped CharacterPanel::typed() const
+savestate::PanelValues CharacterPanel::typed() const
 {
-    session::CharacterTyped typed;
+    savestate::PanelValues typed;
     if (m_classList->currentIndex() >= 0)
         typed.classEntry = m_classList->currentIndex();
     for (const savestate::StatInfo &info : savestate::kStats)
-        typed.texts[static_cast<std::size_t>(info.stat)] = field(info.stat)->text().toStdString();
+        typed.text(info.stat) = field(info.stat)->text().toStdString();
     return typed;
 }
 

@@ -18,16 +18,16 @@ class QPushButton;
 
 namespace ui {
 
-// One character of the party, as the main window shows it four times side
-// by side: a frame (object name Frame2, Frame4, Frame5 or Frame6) holding the
-// class list, the seven value fields (C1HPTXT and so on, the digit being the
+// One character of the party, as the main window shows it once per character
+// side by side: a frame (object name Frame2, Frame4, Frame5 or Frame6) holding
+// the class list, the value fields (C1HPTXT and so on, the digit being the
 // character number), Max Experience and Magic Editor, all made from the main
 // window's table. Every control is locked until the session unlocks them
 // (setEditingEnabled).
 class CharacterPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // `character` is 1 to 4. The window's table names and places the frame and
+    // `character` is 1 to savestate::kCharacterCount. The window's table names and places the frame and
     // makes its controls inside it.
     CharacterPanel(int character, QWidget *parent);
     ~CharacterPanel() override;
@@ -39,12 +39,12 @@ public:
     int character() const { return m_character; }
 
     // Shows a character as the session gives it: the class entry (kept as it
-    // is when there is none) and the seven texts, whole.
-    void show(const session::CharacterShown &shown);
+    // is when there is none) and the value texts, whole.
+    void show(const savestate::PanelValues &values);
     // The class list's tooltip; empty removes it.
     void setClassNote(const QString &note);
     // What the panel holds now.
-    session::CharacterTyped typed() const;
+    savestate::PanelValues typed() const;
 
     // Unlocks or locks the class list, the fields and both buttons.
     void setEditingEnabled(bool enabled);
@@ -56,8 +56,8 @@ public:
     // Focuses the field and selects its text, for a message about it.
     void focusField(savestate::StatField stat) const;
 
-    // Lets `filter` see every event of the seven text fields (the main
-    // window's shortcut chords).
+    // Lets `filter` see every event of the value fields (the main window's
+    // shortcut chords).
     void filterFieldEvents(QObject *filter);
 
 signals:

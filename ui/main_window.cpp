@@ -178,14 +178,14 @@ std::optional<std::string> MainWindow::askForPath()
     return path->toStdString();
 }
 
-void MainWindow::showCharacter(int character, const session::CharacterShown &shown) { panel(character).show(shown); }
+void MainWindow::showCharacter(int character, const savestate::PanelValues &values) { panel(character).show(values); }
 
 void MainWindow::showClassNote(int character, const std::string &note)
 {
     panel(character).setClassNote(QString::fromStdString(note));
 }
 
-session::CharacterTyped MainWindow::typedCharacter(int character) const { return panel(character).typed(); }
+savestate::PanelValues MainWindow::typedCharacter(int character) const { return panel(character).typed(); }
 
 void MainWindow::focusField(int character, savestate::StatField stat) { panel(character).focusField(stat); }
 

@@ -22,7 +22,7 @@ namespace ui {
 
 class CharacterPanel;
 
-// The main window: the party of four in character panels side by side, the
+// The main window: the party in character panels side by side, the
 // command buttons (the maximums, Open, Save) and the credit under them, and
 // the menu bar. It is the session's main view: it makes the widgets, hands
 // every command to the session and shows what the session gives it.
@@ -42,7 +42,7 @@ public:
     // The program's behaviour behind this window.
     session::Session &session() { return m_session; }
     const session::Session &session() const { return m_session; }
-    // The character (1 to 4) whose spell charges the magic level editor writes.
+    // The character (1 to savestate::kCharacterCount) whose spell charges the magic level editor writes.
     int selectedCharacter() const { return m_session.selectedCharacter(); }
 
     // The open-file dialog's filter list and the filter it preselects.
@@ -71,9 +71,9 @@ public:
     void warn(const std::string &text) override;
     session::Answer ask(const session::Question &question) override;
     std::optional<std::string> askForPath() override;
-    void showCharacter(int character, const session::CharacterShown &shown) override;
+    void showCharacter(int character, const savestate::PanelValues &values) override;
     void showClassNote(int character, const std::string &note) override;
-    session::CharacterTyped typedCharacter(int character) const override;
+    savestate::PanelValues typedCharacter(int character) const override;
     void focusField(int character, savestate::StatField stat) override;
     void enableEditing(bool enabled) override;
     void showSelectedCharacter(int character) override;

@@ -145,12 +145,12 @@ session::Answer MainWindow::ask(const session::Question &question) { return askA
 
 std::optional<std::string> MainWindow::askForPath() { return askForSaveState(hwnd()); }
 
-void MainWindow::showCharacter(int character, const session::CharacterShown &shown)
+void MainWindow::showCharacter(int character, const savestate::PanelValues &values)
 {
-    if (shown.classEntry)
-        SendMessageW(classList(character), CB_SETCURSEL, static_cast<WPARAM>(*shown.classEntry), 0);
+    if (values.classEntry)
+        SendMessageW(classList(character), CB_SETCURSEL, static_cast<WPARAM>(*values.classEntry), 0);
     for (const savestate::StatInfo &info : savestate::kStats)
-        setFieldText(statField(character, info.stat), widen(shown.texts[static_cast<std::size_t>(info.stat)]));
+        setFieldText(statField(character, info.stat), widen(values.text(info.stat)));
 }
 
 void MainWindow::showClassNote(int character, const std::string &note)
@@ -164,14 +164,14 @@ void MainWindow::showClassNote(int character, const std::string &note)
     SendMessageW(m_tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-session::CharacterTyped MainWindow::typedCharacter(int character) const
+savestate::PanelValues MainWindow::typedCharacter(int character) const
 {
-    session::CharacterTyped typed;
+    savestate::PanelValues typed;
     const LRESULT entry = SendMessageW(classList(character), CB_GETCURSEL, 0, 0);
     if (entry != CB_ERR)
         typed.classEntry = static_cast<int>(entry);
     for (const savestate::StatInfo &info : savestate::kStats)
-        typed.texts[static_cast<std::size_t>(info.stat)] = narrow(windowText(statField(character, info.stat)));
+        typed.text(info.stat) = narrow(windowText(statField(character, info.stat)));
     return typed;
 }
 

@@ -16,7 +16,7 @@
 
 namespace win32 {
 
-// The main window, Form2: the party of four in character panels side by side,
+// The main window, Form2: the party in character panels side by side,
 // the command row (the maximums, Open, Save) with the credit beside it, and
 // the menu bar, all made from the main window's table. It is the session's
 // main view: it hands every command to the session and shows what the session
@@ -34,9 +34,9 @@ public:
     void warn(const std::string &text) override;
     session::Answer ask(const session::Question &question) override;
     std::optional<std::string> askForPath() override;
-    void showCharacter(int character, const session::CharacterShown &shown) override;
+    void showCharacter(int character, const savestate::PanelValues &values) override;
     void showClassNote(int character, const std::string &note) override;
-    session::CharacterTyped typedCharacter(int character) const override;
+    savestate::PanelValues typedCharacter(int character) const override;
     void focusField(int character, savestate::StatField stat) override;
     void enableEditing(bool enabled) override;
     void showSelectedCharacter(int character) override;

@@ -5,6 +5,7 @@
 // Std
 #include <cstring>
 #include <set>
+#include <string>
 
 // Project
 #include "error_samples.h"
@@ -70,6 +71,27 @@ TEST(ErrorWords, PlaceholdersInNamesAndTextsStayAsTheyAre)
     const std::string latin1 = "/saves/M\xfc" "ller.wss";
     error = savestate::fileError(savestate::Cause::DeletedSinceRead, latin1);
     EXPECT_EQ(session::errorText(error).rfind("\"" + latin1 + "\"", 0), 0U);
+}
+
+// A message names each value of a panel by the word the editor has always
+// used, looked up in the "fields" context; a number that is no value has no
+// name.
+TEST(ErrorWords, EveryValueHasItsNameInTheFieldsContext)
+{
+    using savestate::StatField;
+    const struct {
+        StatField stat;
+        const char *english;
+    } names[] = {
+        {StatField::Hp, "HP"},           {StatField::Strength, "Strength"}, {StatField::Agility, "Agility"},
+        {StatField::Intelligence, "Intelligence"}, {StatField::Vitality, "Vitality"}, {StatField::Luck, "Luck"},
+        {StatField::Level, "Level"},
+    };
+    session::setTranslator([](const char *context, const char *source) { return std::string(context) + "|" + source; });
+    for (const auto &name : names)
+        EXPECT_EQ(session::statName(name.stat), std::string("fields|") + name.english);
+    EXPECT_EQ(session::statName(static_cast<StatField>(savestate::kStatCount)), "");
+    session::setTranslator({});
 }
 
 // A translator reorders the placeholders; the arguments follow their numbers.

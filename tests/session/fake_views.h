@@ -61,7 +61,7 @@ public:
     std::function<session::Answer(const session::Question &)> answer;
 };
 
-// The magic level editor: sixteen fields and a window that is open or closed.
+// The magic level editor: its charge fields and a window that is open or closed.
 class FakeMagicView : public Recording<session::MagicView> {
 public:
     void showCharges(const savestate::SpellTexts &texts) override { fields = texts; }
@@ -74,7 +74,7 @@ public:
     bool closed = false;
 };
 
-// The main window: four panels, the editing controls' lock, the hidden
+// The main window: a panel per character, the editing controls' lock, the hidden
 // selected character, the open-file dialog and the magic level editor.
 class FakeMainView : public Recording<session::MainView> {
 public:
@@ -89,18 +89,18 @@ public:
         ++askedForPath;
         return path;
     }
-    void showCharacter(int character, const session::CharacterShown &shown) override
+    void showCharacter(int character, const savestate::PanelValues &values) override
     {
         Panel &p = panel(character);
-        if (shown.classEntry)
-            p.classEntry = *shown.classEntry;  // a code without an entry keeps the selection
-        p.texts = shown.texts;
+        if (values.classEntry)
+            p.classEntry = *values.classEntry;  // a code without an entry keeps the selection
+        p.texts = values.texts;
     }
     void showClassNote(int character, const std::string &note) override { panel(character).note = note; }
-    session::CharacterTyped typedCharacter(int character) const override
+    savestate::PanelValues typedCharacter(int character) const override
     {
         const Panel &p = panels.at(std::size_t(character - 1));
-        return {p.classEntry >= 0 ? std::optional<int>(p.classEntry) : std::nullopt, p.texts};
+        return {p.classEntry >= 0 ? std::optional<int>(p.classEntry) : std::nullopt, std::nullopt, p.texts};
     }
     void focusField(int character, savestate::StatField stat) override { focused = {character, stat}; }
     void enableEditing(bool enabled) override { editing = enabled; }

@@ -102,7 +102,7 @@ TEST_P(EveryWindow, TabOrderIsAPermutation)
 }
 
 // Buttons share an access letter only where the design has them share it:
-// "&Save" and "Max &Steps", and the four "&Max Experience" buttons.
+// "&Save" and "Max &Steps", and every character's "&Max Experience".
 TEST_P(EveryWindow, SharedAccessLettersAreTheDesignedOnes)
 {
     const Window &window = *GetParam();
@@ -138,7 +138,7 @@ TEST_P(EveryWindow, ButtonsRunACommandAndDialogsHaveOneDefault)
 }
 
 // Every text field and class list is named for screen readers (the buddy
-// label alone would give four fields all named "HP:"), and each name is
+// label alone would name every character's HP field "HP:"), and each name is
 // unique in its window once its %1 is filled in.
 TEST_P(EveryWindow, FieldsHaveUniqueAccessibleNames)
 {
@@ -175,9 +175,9 @@ TEST(MainWindowMenu, EveryMenuHasItsOwnLettersAndEveryEntryAKey)
     }
 }
 
-// The 43 controls an open file unlocks are the four panels' (each its seven
-// fields, class list and two buttons) and the command row but Open; the only
-// menu entry among them is File > Save.
+// The controls an open file unlocks are the panels' (each its value fields,
+// class list and two buttons) and the command row but Open; the only menu
+// entry among them is File > Save.
 TEST(MainWindowTable, TheControlsAnOpenFileUnlocks)
 {
     std::map<int, int> perCharacter;
@@ -192,8 +192,9 @@ TEST(MainWindowTable, TheControlsAnOpenFileUnlocks)
         else
             others.insert(str(c.name));
     }
-    EXPECT_EQ(count, 43);
-    EXPECT_EQ(perCharacter, (std::map<int, int>{{1, 10}, {2, 10}, {3, 10}, {4, 10}}));
+    const int perPanel = savestate::kStatCount + 3;
+    EXPECT_EQ(count, savestate::kCharacterCount * perPanel + 3);
+    EXPECT_EQ(perCharacter, (std::map<int, int>{{1, perPanel}, {2, perPanel}, {3, perPanel}, {4, perPanel}}));
     EXPECT_EQ(others, (std::set<std::string>{"MaxGPCMD", "MaxStepsCMD", "Save"}));
 
     std::set<std::string> entries;
@@ -259,10 +260,10 @@ TEST(CharacterPanels, EachIsTheTemplateForItsCharacter)
     }
 }
 
-// The sixteen spell fields: each block index once, the field's name telling
+// The spell fields: each block index once, the field's name telling
 // its level and value (Lv3a is level 3's first value), one character each;
 // each level's label names its first field.
-TEST(MagicEditorTable, SixteenFieldsOnePerCharge)
+TEST(MagicEditorTable, OneFieldPerCharge)
 {
     std::set<int> indexes;
     for (const Control &c : kMagicEditor.controls) {
