@@ -21,8 +21,9 @@ packages=(cmake make g++ qt6-base-dev fonts-liberation2 qt6-tools-dev qt6-l10n-t
 # checkers; a private X server and what drives and watches it; a headless
 # Wayland compositor and Qt's Wayland platform; the accessibility bus and its
 # Python client; clang's fuzzer and sanitizer
-# runtimes; the static analysers; Google Benchmark, which the analysis
-# compiles with; strace, under which the kill test runs the core; a platform
+# runtimes; the static analysers; Google Benchmark and Xlib, with which the
+# benchmarks are built (the tests' build compiles them too, and the analysis
+# reads them); strace, under which the kill test runs the core; a platform
 # theme that applies a desktop's fonts and colours, and the font it is set to.
 test_packages=(
   libgtest-dev libgmock-dev
@@ -32,7 +33,7 @@ test_packages=(
   python3 python3-pyatspi at-spi2-core dbus
   clang libclang-rt-14-dev
   clang-tidy cppcheck
-  libbenchmark-dev
+  libbenchmark-dev libx11-dev
   strace
   qt6ct fonts-dejavu-core
 )
