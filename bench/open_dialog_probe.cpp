@@ -194,7 +194,7 @@ int main(int argc, char **argv)
     const std::set<int> checkpoints = {1, 10, 50, 100, opens};
     report(QStringLiteral("0"));
     for (int n = 1; n <= opens; ++n) {
-        window.openFile();
+        window.session().run(session::Command::Open);
         if (choose && !window.session().isOpen()) {
             (void)std::fprintf(stderr, "open %d did not open %s\n", n, qPrintable(party));
             return 1;

@@ -93,9 +93,13 @@ void Session::run(Command command, int character)
     case Command::Exit:
         end();
         break;
-    case Command::None:
     case Command::About:
+        m_view.showAbout();
+        break;
     case Command::Info:
+        m_view.showInfo();
+        break;
+    case Command::None:
     case Command::SaveCharges:
     case Command::CloseWindow:
         break;
@@ -261,7 +265,11 @@ void Session::saveCharges(MagicView &editor)
         editor.closeSaved();
 }
 
-void Session::end() { m_state.close(); }
+void Session::end()
+{
+    m_state.close();
+    m_view.endProgram();
+}
 
 bool Session::acceptsDrop(const std::vector<std::string> &items) const
 {

@@ -36,10 +36,12 @@ public:
     // selected.
     void start();
 
-    // A command of the main window; `character` (1 to 4) for the ones of a
-    // character's panel. SaveCharges belongs to the magic level editor
-    // (saveCharges); About, Info and CloseWindow decide nothing and stay with
-    // the view; Exit closes the file (end()).
+    // A command of the main window's buttons, menu entries and keys, which
+    // every front end hands over as the table names it; `character` (1 to
+    // savestate::kCharacterCount) for the ones of a character's panel. About
+    // and Info are shown by the view; Exit, and the window's close box, end
+    // the program (end()). SaveCharges belongs to the magic level editor
+    // (saveCharges), and CloseWindow to the window whose OK it is.
     void run(Command command, int character = 0);
 
     // Open: asks the view for a path; a cancel changes nothing.
@@ -61,7 +63,8 @@ public:
     // The player picked a class in a character's list: the pick is saved,
     // no longer the code the file held.
     void classPicked(int character);
-    // The program ends: the file is closed, nothing asked, nothing written.
+    // The program ends: the file is closed, nothing asked, nothing written,
+    // and the view ends the program.
     void end();
 
     // A drop on the main window: each item is the local path of a dropped

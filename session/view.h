@@ -70,6 +70,13 @@ public:
     // Shows the magic level editor of `character`, modal, with `charges` in
     // its fields; returns once it has closed.
     virtual void showMagicEditor(int character, const savestate::SpellTexts &charges) = 0;
+    // Shows the About window, modal; returns once it has closed.
+    virtual void showAbout() = 0;
+    // Shows the Info window, modal; returns once it has closed.
+    virtual void showInfo() = 0;
+    // Closes the main window and ends the program; the session has closed
+    // the file and asks nothing more.
+    virtual void endProgram() = 0;
 };
 
 // The magic level editor.

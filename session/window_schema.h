@@ -45,6 +45,7 @@ namespace session {
 inline constexpr int kTwipsPerInch = 1440;
 // The dots per inch the windows are laid out for: 15 twips to the pixel.
 inline constexpr int kLayoutDpi = 96;
+inline constexpr int kTwipsPerPixel = kTwipsPerInch / kLayoutDpi;
 
 // `twips` in pixels at `dpi` dots per inch, rounded to the nearest pixel,
 // halves away from zero. At the layout's 96 dpi that is twips / 15.

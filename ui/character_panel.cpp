@@ -3,7 +3,6 @@
 // Qt
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 // Project
 #include "session/window_tables.h"
@@ -21,10 +20,6 @@ void CharacterPanel::adoptControls()
             m_fields[static_cast<std::size_t>(row.stat)] = qobject_cast<QLineEdit *>(control);
         else if (row.content == session::Content::ClassEntry)
             m_classList = qobject_cast<QComboBox *>(control);
-        else if (row.command == session::Command::MaxExperience)
-            m_maxExperience = qobject_cast<QPushButton *>(control);
-        else if (row.command == session::Command::MagicEditor)
-            m_magicEditor = qobject_cast<QPushButton *>(control);
     }
     connect(m_classList, &QComboBox::activated, this, [this] { emit classPicked(m_character); });
 }
@@ -49,21 +44,6 @@ savestate::PanelValues CharacterPanel::typed() const
     for (const savestate::StatInfo &info : savestate::kStats)
         typed.text(info.stat) = field(info.stat)->text().toStdString();
     return typed;
-}
-
-void CharacterPanel::setEditingEnabled(bool enabled)
-{
-    m_maxExperience->setEnabled(enabled);
-    m_magicEditor->setEnabled(enabled);
-    for (QLineEdit *f : m_fields)
-        f->setEnabled(enabled);
-    m_classList->setEnabled(enabled);
-}
-
-void CharacterPanel::focusField(savestate::StatField stat) const
-{
-    field(stat)->setFocus(Qt::OtherFocusReason);
-    field(stat)->selectAll();
 }
 
 void CharacterPanel::filterFieldEvents(QObject *filter)

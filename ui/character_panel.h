@@ -14,7 +14,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace ui {
 
@@ -22,8 +21,7 @@ namespace ui {
 // side by side: a frame (object name Frame2, Frame4, Frame5 or Frame6) holding
 // the class list, the value fields (C1HPTXT and so on, the digit being the
 // character number), Max Experience and Magic Editor, all made from the main
-// window's table. Every control is locked until the session unlocks them
-// (setEditingEnabled).
+// window's table, which also says when they respond.
 class CharacterPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -32,8 +30,8 @@ public:
     CharacterPanel(int character, QWidget *parent);
     ~CharacterPanel() override;
 
-    // Takes charge of the controls made inside the frame: the fields, the
-    // class list and the two buttons.
+    // Takes charge of the controls made inside the frame: the fields and the
+    // class list.
     void adoptControls();
 
     int character() const { return m_character; }
@@ -46,16 +44,10 @@ public:
     // What the panel holds now.
     savestate::PanelValues typed() const;
 
-    // Unlocks or locks the class list, the fields and both buttons.
-    void setEditingEnabled(bool enabled);
-
     // The text field of a value. cppcheck misreads the array's element type
     // as an integer here.
     // cppcheck-suppress CastIntegerToAddressAtReturn
     QLineEdit *field(savestate::StatField stat) const { return m_fields[static_cast<std::size_t>(stat)]; }
-    // Focuses the field and selects its text, for a message about it.
-    void focusField(savestate::StatField stat) const;
-
     // Lets `filter` see every event of the value fields (the main window's
     // shortcut chords).
     void filterFieldEvents(QObject *filter);
@@ -68,8 +60,6 @@ private:
     int m_character;
     QComboBox *m_classList = nullptr;
     std::array<QLineEdit *, savestate::kStatCount> m_fields{};  // indexed by StatField
-    QPushButton *m_maxExperience = nullptr;
-    QPushButton *m_magicEditor = nullptr;
 };
 
 } // namespace ui

@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QPaintDevice>
 
+// Project
+#include "session/window_schema.h"
+
 class QApplication;
 class QWidget;
 
@@ -35,9 +38,6 @@ void holdProgramLook(QWidget *window);
 // too wide for the box. In pixels, like the box, whatever the font DPI.
 QFont creditFont();
 
-// The dots per inch the fixed windows are laid out for.
-inline constexpr int kLayoutDpi = 96;
-
 // A control in a fixed window whose style sizes some of its own parts by the
 // font DPI (a combo box's arrow, a radio button's mark). Measured at the
 // layout's DPI, those parts stay the size the box was drawn for instead of
@@ -60,7 +60,7 @@ protected:
     int metric(QPaintDevice::PaintDeviceMetric m) const override
     {
         if (m == QPaintDevice::PdmDpiX || m == QPaintDevice::PdmDpiY)
-            return kLayoutDpi;
+            return session::kLayoutDpi;
         return Control::metric(m);
     }
 };

@@ -3,7 +3,6 @@
 // Qt
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 // Project
 #include "session/window_tables.h"
@@ -20,26 +19,19 @@ MagicEditor::MagicEditor(session::Session &session, int character, const savesta
 {
     holdProgramLook(this);
     applyWindowTable(this, session::kMagicEditor);
-    buildControls(character);
-
-    fillFields(charges);
-    // Typing replaces the first value rather than being refused beside it.
-    field(0)->setFocus(Qt::OtherFocusReason);
-    field(0)->selectAll();
-}
-
-MagicEditor::~MagicEditor() = default;
-
-void MagicEditor::buildControls(int character)
-{
-    const WindowWidgets built(
+    const WindowControls built(
         session::kMagicEditor, this, [this](session::Command, int) { saveCharges(); }, character);
     for (const auto &[row, widget] : built.made()) {
         if (row->content == session::Content::SpellCharge)
             m_fields[static_cast<std::size_t>(row->spellCharge)] = qobject_cast<QLineEdit *>(widget);
     }
-    m_save = qobject_cast<QPushButton *>(built.runningCommand(session::Command::SaveCharges));
+    fillFields(charges);
+    // The first field, with its value selected: typing replaces it rather
+    // than being refused beside it.
+    built.focusFirst();
 }
+
+MagicEditor::~MagicEditor() = default;
 
 void MagicEditor::showCharges(const savestate::SpellTexts &texts) { fillFields(texts); }
 
@@ -60,11 +52,7 @@ savestate::SpellTexts MagicEditor::typedCharges() const
     return texts;
 }
 
-void MagicEditor::focusCharge(int index)
-{
-    field(index)->setFocus(Qt::OtherFocusReason);
-    field(index)->selectAll();
-}
+void MagicEditor::focusCharge(int index) { focusControl(field(index)); }
 
 void MagicEditor::closeSaved() { accept(); }
 

@@ -13,21 +13,21 @@
 #include "session/view.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace ui {
 
 // The magic level editor: one character's spell charges, a and b for each
-// spell level 1 to 8, in sixteen one-character fields, shown as the session
-// gives them (what the file holds, so a player who changes one value keeps
-// the other fifteen; a stored value above 9 whole). Save (Enter, Alt+S) hands
+// spell level, in one-character fields (savestate::kSpellChargeCount), shown
+// as the session gives them (what the file holds, so a player who changes one
+// value keeps the others; a stored value above 9 whole). Save (Enter, Alt+S) hands
 // the fields to the session, which writes them and closes the window or says
 // why not; the close box writes nothing; Esc does nothing. Made afresh for
 // each opening.
 class MagicEditor : public QDialog, public session::MagicView {
     Q_OBJECT
 public:
-    // `character` is 1 to 4; the fields start with `charges`.
+    // `character` is 1 to savestate::kCharacterCount; the fields start with
+    // `charges`.
     MagicEditor(session::Session &session, int character, const savestate::SpellTexts &charges,
                 QWidget *parent = nullptr);
     ~MagicEditor() override;
@@ -53,14 +53,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Makes the window's controls from its table, for `character`'s charges.
-    void buildControls(int character);
-    // Puts the texts into the sixteen fields, by block index.
+    // Puts the texts into the fields, by block index.
     void fillFields(const savestate::SpellTexts &texts);
 
     session::Session &m_session;
     std::array<QLineEdit *, savestate::kSpellChargeCount> m_fields{};
-    QPushButton *m_save = nullptr;
 };
 
 } // namespace ui

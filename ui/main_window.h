@@ -3,20 +3,19 @@
 // Std
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Qt
+#include <QKeySequence>
 #include <QMainWindow>
 
 // Project
-#include "session/commands.h"
 #include "session/session.h"
 #include "session/view.h"
-
-class QAction;
-class QPushButton;
-class QRadioButton;
+#include "ui/window_builder.h"
 
 namespace ui {
 
@@ -24,8 +23,10 @@ class CharacterPanel;
 
 // The main window: the party in character panels side by side, the
 // command buttons (the maximums, Open, Save) and the credit under them, and
-// the menu bar. It is the session's main view: it makes the widgets, hands
-// every command to the session and shows what the session gives it.
+// the menu bar, all made from the main window's table. It is the session's
+// main view: every button, menu entry, key and the close box go to the
+// session as the table's commands, and the window shows what the session
+// gives it, About, Info and the program's end included.
 class MainWindow : public QMainWindow, public session::MainView {
     Q_OBJECT
 public:
@@ -42,29 +43,6 @@ public:
     // The program's behaviour behind this window.
     session::Session &session() { return m_session; }
     const session::Session &session() const { return m_session; }
-    // The character (1 to savestate::kCharacterCount) whose spell charges the magic level editor writes.
-    int selectedCharacter() const { return m_session.selectedCharacter(); }
-
-    // The open-file dialog's filter list and the filter it preselects.
-    static QStringList openFilters();
-    static QString preselectedFilter();
-    // The dialog the program uses unless a test replaces it; `nativeDialog`
-    // false forces Qt's own dialog, which a test can drive.
-    static std::optional<QString> askWithFileDialog(QWidget *parent, bool nativeDialog = true);
-
-    // Opens `path` as Open does once it has a path.
-    void openPath(const QString &path);
-
-    // The handlers, named after their control and event.
-    void openFile();
-    void save();
-    void writeMaxGold();
-    void writeMaxSteps();
-    void writeMaxExperience(int k);
-    void openMagicEditor(int k);
-    void exitProgram();
-    void showAbout();
-    void showInfo();
 
     // The session's main view.
     void confirm(const std::string &text) override;
@@ -78,6 +56,9 @@ public:
     void enableEditing(bool enabled) override;
     void showSelectedCharacter(int character) override;
     void showMagicEditor(int character, const savestate::SpellTexts &charges) override;
+    void showAbout() override;
+    void showInfo() override;
+    void endProgram() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -86,28 +67,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenus();
-    // What a button or menu entry of the window's table runs; `character` is
-    // the button's, for the commands of a character's panel.
-    void runTableCommand(session::Command command, int character);
-    void endProgram();
-
     CharacterPanel &panel(int n) const { return *m_panels[static_cast<std::size_t>(n - 1)]; }
 
     session::Session m_session;
-    PathAsker m_askPath = [](QWidget *parent) { return askWithFileDialog(parent); };
+    PathAsker m_askPath;
+    std::unique_ptr<WindowControls> m_controls;
+    MadeMenu m_menu;
+    // The keys of the menu bar's entries, which act from inside a text field
+    // too.
+    std::vector<QKeySequence> m_menuKeys;
     std::array<CharacterPanel *, savestate::kCharacterCount> m_panels{};
-    // Each character's button in the hidden selected-character group.
-    std::array<QRadioButton *, savestate::kCharacterCount> m_options{};
-    QPushButton *m_save = nullptr;
-    QPushButton *m_open = nullptr;
-    QPushButton *m_maxGp = nullptr;
-    QPushButton *m_maxSteps = nullptr;
-    QAction *m_mnuOpen = nullptr;
-    QAction *m_mnuSave = nullptr;
-    QAction *m_mnuExit = nullptr;
-    QAction *m_muAbout = nullptr;
-    QAction *m_mnuInfo = nullptr;
+    // The program is ending: the close that follows asks the session nothing.
+    bool m_ending = false;
 };
 
 } // namespace ui

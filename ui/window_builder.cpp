@@ -33,22 +33,23 @@ QColor colour(const session::Colour &c) { return QColor(c.red, c.green, c.blue);
 
 QString nameOf(const session::ObjectName &name) { return QString::fromLatin1(name.c_str()); }
 
-// The etched rule: its lines in pixels, whatever the scale, as the table says.
+// The etched rule, in the lines the session works out for it.
 class EtchedRule : public QWidget {
 public:
-    EtchedRule(int lightIndent, QWidget *parent) : QWidget(parent), m_lightIndent(lightIndent) {}
+    EtchedRule(const session::EtchedRuleLines &lines, QWidget *parent) : QWidget(parent), m_lines(lines) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         const session::EtchedRuleLook &look = session::kEtchedRule;
         QPainter painter(this);
-        painter.fillRect(0, 0, width(), look.shadowPixels, colour(look.shadow));
-        painter.fillRect(m_lightIndent, look.shadowPixels, width() - m_lightIndent, look.lightPixels, colour(look.light));
+        painter.fillRect(0, 0, width(), m_lines.shadowHeight, colour(look.shadow));
+        painter.fillRect(m_lines.lightIndent, m_lines.lightTop, width() - m_lines.lightIndent, m_lines.lightHeight,
+                         colour(look.light));
     }
 
 private:
-    int m_lightIndent;  // pixels
+    session::EtchedRuleLines m_lines;
 };
 
 Qt::WindowFlags flagsOf(session::WindowKind kind)
@@ -97,8 +98,8 @@ void applyWindowTable(QWidget *window, const session::Window &table)
     }
 }
 
-WindowWidgets::WindowWidgets(const session::Window &table, QWidget *client, CommandRunner run, int openedFor,
-                             const FrameMaker &makeFrame)
+WindowControls::WindowControls(const session::Window &table, QWidget *client, CommandRunner run, int openedFor,
+                               const FrameMaker &makeFrame)
     : m_table(table), m_run(std::move(run)), m_openedFor(openedFor)
 {
     for (const session::Control &row : table.controls) {
@@ -106,7 +107,7 @@ WindowWidgets::WindowWidgets(const session::Window &table, QWidget *client, Comm
             continue;
         QWidget *parent = row.container.empty() ? client : widget(row.container.view());
         Q_ASSERT(parent);  // a frame comes before what lies in it
-        m_made.emplace_back(&row, make(row, parent, makeFrame));
+        m_made.add(row, make(row, parent, makeFrame));
     }
     // A buddy may come after its label.
     for (const auto &[row, control] : m_made) {
@@ -116,7 +117,7 @@ WindowWidgets::WindowWidgets(const session::Window &table, QWidget *client, Comm
     chainTabs();
 }
 
-QWidget *WindowWidgets::make(const session::Control &row, QWidget *parent, const FrameMaker &makeFrame) const
+QWidget *WindowControls::make(const session::Control &row, QWidget *parent, const FrameMaker &makeFrame) const
 {
     using session::ControlKind;
     const QString caption = QString::fromStdString(session::controlCaption(m_table, row, m_openedFor));
@@ -136,11 +137,8 @@ QWidget *WindowWidgets::make(const session::Control &row, QWidget *parent, const
         if (row.flow != session::TextFlow::Line)
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.flow == session::TextFlow::WrappedAtTop);
-        if (const session::Control *picture = row.clearOf.empty() ? nullptr : session::findControl(m_table, row.clearOf.view())) {
-            const int overlap = twipsToPixels(picture->place.right()) - twipsToPixels(row.place.left);
-            if (overlap > 0)
-                label->setContentsMargins(overlap, 0, 0, 0);
-        }
+        if (const int inset = session::textInset(m_table, row); inset > 0)
+            label->setContentsMargins(inset, 0, 0, 0);
         control = label;
         break;
     }
@@ -183,8 +181,7 @@ QWidget *WindowWidgets::make(const session::Control &row, QWidget *parent, const
         break;
     }
     case ControlKind::EtchedRule:
-        control = new EtchedRule(twipsToPixels(row.place.left + session::kEtchedRule.lightIndent) - twipsToPixels(row.place.left),
-                              parent);
+        control = new EtchedRule(session::etchedRuleLines(row), parent);
         break;
     case ControlKind::Timer:
         break;
@@ -200,30 +197,37 @@ QWidget *WindowWidgets::make(const session::Control &row, QWidget *parent, const
     return control;
 }
 
-void WindowWidgets::chainTabs() const
+void WindowControls::chainTabs() const
 {
-    std::vector<std::pair<int, QWidget *>> chain;
-    for (const auto &[row, control] : m_made) {
-        if (row->tabOrder != session::kNoTab)
-            chain.emplace_back(row->tabOrder, control);
-    }
-    std::sort(chain.begin(), chain.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const std::vector<const session::Control *> chain = session::tabChain(m_table);
     for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1].second, chain[i].second);
+        QWidget::setTabOrder(m_made.of(*chain[i - 1]), m_made.of(*chain[i]));
 }
 
-QWidget *WindowWidgets::widget(std::string_view name) const
+void WindowControls::enableWithFile(bool enabled) const
 {
-    const auto found = std::find_if(m_made.begin(), m_made.end(), [name](const auto &entry) { return entry.first->name.view() == name; });
-    return found == m_made.end() ? nullptr : found->second;
+    for (const auto &[row, control] : m_made) {
+        if (row->availability == session::Availability::WithFile)
+            control->setEnabled(enabled);
+    }
 }
 
-QWidget *WindowWidgets::runningCommand(session::Command command, int character) const
+void WindowControls::focusFirst() const
 {
-    const auto found = std::find_if(m_made.begin(), m_made.end(), [command, character](const auto &entry) {
-        return entry.first->command == command && (character == 0 || entry.first->character == character);
-    });
-    return found == m_made.end() ? nullptr : found->second;
+    for (const session::Control *row : session::tabChain(m_table)) {
+        QWidget *control = m_made.of(*row);
+        if (session::takesFocusAtStart(*row) && control->isEnabled()) {
+            focusControl(control);
+            return;
+        }
+    }
+}
+
+void focusControl(QWidget *control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *field = qobject_cast<QLineEdit *>(control))
+        field->selectAll();
 }
 
 QKeySequence keySequence(const session::Shortcut &shortcut)
@@ -234,8 +238,9 @@ QKeySequence keySequence(const session::Shortcut &shortcut)
     return QKeySequence(QKeyCombination(shortcut.control ? Qt::ControlModifier : Qt::NoModifier, static_cast<Qt::Key>(key)));
 }
 
-void buildMenuBar(QMenuBar *bar, const session::Window &table, const WindowWidgets::CommandRunner &run)
+MadeMenu buildMenuBar(QMenuBar *bar, const session::Window &table, const WindowControls::CommandRunner &run)
 {
+    MadeMenu made;
     std::map<std::string_view, QMenu *> menus;
     for (const session::MenuEntry &entry : table.menu) {
         const QString caption = QString::fromStdString(session::menuCaption(table, entry));
@@ -247,6 +252,7 @@ void buildMenuBar(QMenuBar *bar, const session::Window &table, const WindowWidge
             menu->setObjectName(name);
             menu->menuAction()->setEnabled(enabled);
             menus[entry.name.view()] = menu;
+            made.emplace_back(&entry, menu->menuAction());
             break;
         }
         case session::MenuKind::Separator:
@@ -258,9 +264,19 @@ void buildMenuBar(QMenuBar *bar, const session::Window &table, const WindowWidge
                                               [run, command = entry.command] { run(command, 0); });
             action->setObjectName(name);
             action->setEnabled(enabled);
+            made.emplace_back(&entry, action);
             break;
         }
         }
+    }
+    return made;
+}
+
+void enableWithFile(const MadeMenu &menu, bool enabled)
+{
+    for (const auto &[entry, action] : menu) {
+        if (entry->availability == session::Availability::WithFile)
+            action->setEnabled(enabled);
     }
 }
 

@@ -14,8 +14,10 @@
 
 // Project
 #include "session/commands.h"
+#include "session/window_building.h"
 #include "session/window_tables.h"
 
+class QAction;
 class QGroupBox;
 class QKeySequence;
 class QMenuBar;
@@ -37,7 +39,7 @@ QSize clientSize(const session::Window &table);
 QKeySequence keySequence(const session::Shortcut &shortcut);
 
 // The widgets made from a window's table.
-class WindowWidgets {
+class WindowControls {
 public:
     // Runs a button's command; `character` is the button's (0 for none).
     using CommandRunner = std::function<void(session::Command command, int character)>;
@@ -52,21 +54,32 @@ public:
     // buddy. `openedFor` is the character a %1 of the window stands for. Each
     // button runs its command through `run`. Tab runs through the controls in
     // the table's tab order.
-    WindowWidgets(const session::Window &table, QWidget *client, CommandRunner run, int openedFor = 0,
-                  const FrameMaker &makeFrame = {});
+    WindowControls(const session::Window &table, QWidget *client, CommandRunner run, int openedFor = 0,
+                   const FrameMaker &makeFrame = {});
 
     // The widget of the row named `name`; null where there is none.
-    QWidget *widget(std::string_view name) const;
+    QWidget *widget(std::string_view name) const { return m_made.named(name); }
     template <typename Widget>
     Widget *get(std::string_view name) const
     {
         return qobject_cast<Widget *>(widget(name));
     }
     // The first button that runs `command` (for `character`, where given).
-    QWidget *runningCommand(session::Command command, int character = 0) const;
+    QWidget *runningCommand(session::Command command, int character = 0) const
+    {
+        return m_made.runningCommand(command, character);
+    }
 
     // Each row with its widget, in the table's order.
-    const std::vector<std::pair<const session::Control *, QWidget *>> &made() const { return m_made; }
+    const session::MadeControls<QWidget *> &made() const { return m_made; }
+
+    // Locks or unlocks every control the table makes available with an open
+    // file (session::Availability::WithFile).
+    void enableWithFile(bool enabled) const;
+    // Gives the focus to the first control of the tab chain that takes it
+    // (session::takesFocusAtStart), with its text selected where it holds text
+    // one types into.
+    void focusFirst() const;
 
 private:
     QWidget *make(const session::Control &row, QWidget *parent, const FrameMaker &makeFrame) const;
@@ -75,12 +88,24 @@ private:
     const session::Window &m_table;
     CommandRunner m_run;
     int m_openedFor;
-    std::vector<std::pair<const session::Control *, QWidget *>> m_made;
+    session::MadeControls<QWidget *> m_made;
 };
+
+// Puts the focus into `control`, with all of its text selected where it holds
+// text one types into.
+void focusControl(QWidget *control);
+
+// The menu bar's entries made from a table, each with its action.
+using MadeMenu = std::vector<std::pair<const session::MenuEntry *, QAction *>>;
 
 // Fills `bar` with the menus and entries of `table`'s menu bar, in order:
 // named, captioned, with their shortcuts, greyed where the table says; each
-// entry runs its command through `run`.
-void buildMenuBar(QMenuBar *bar, const session::Window &table, const WindowWidgets::CommandRunner &run);
+// entry runs its command through `run`. Returns every menu and entry with its
+// action (a menu's is its menuAction()), separators left out.
+MadeMenu buildMenuBar(QMenuBar *bar, const session::Window &table, const WindowControls::CommandRunner &run);
+
+// Locks or unlocks the menus and entries the table makes available with an
+// open file.
+void enableWithFile(const MadeMenu &menu, bool enabled);
 
 } // namespace ui

@@ -63,23 +63,7 @@ HWND MainWindow::classList(int character) const
     return nullptr;
 }
 
-void MainWindow::onCommand(session::Command command, int character)
-{
-    switch (command) {
-    case session::Command::About:
-        showAbout(hwnd());
-        break;
-    case session::Command::Info:
-        showInfo(hwnd());
-        break;
-    case session::Command::Exit:
-        onClose();
-        break;
-    default:
-        m_session.run(command, character);
-        break;
-    }
-}
+void MainWindow::onCommand(session::Command command, int character) { m_session.run(command, character); }
 
 void MainWindow::onNotification(const session::Control &row, HWND control, UINT code)
 {
@@ -91,12 +75,8 @@ void MainWindow::onNotification(const session::Control &row, HWND control, UINT 
         m_session.classPicked(row.character);
 }
 
-void MainWindow::onClose()
-{
-    // Ends the program at once: nothing is asked and nothing is written.
-    m_session.end();
-    close();
-}
+// The close box, Alt+F4 and the system menu's Close are Exit.
+void MainWindow::onClose() { m_session.run(session::Command::Exit); }
 
 LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -205,5 +185,13 @@ void MainWindow::showMagicEditor(int character, const savestate::SpellTexts &cha
     MagicEditor editor(m_session, character, charges, hwnd());
     editor.runModal();
 }
+
+void MainWindow::showAbout() { win32::showAbout(hwnd()); }
+
+void MainWindow::showInfo() { win32::showInfo(hwnd()); }
+
+// Nothing is asked and nothing is written: the window closes and the program
+// ends at once.
+void MainWindow::endProgram() { close(); }
 
 } // namespace win32

@@ -41,6 +41,9 @@ public:
     void enableEditing(bool enabled) override;
     void showSelectedCharacter(int character) override;
     void showMagicEditor(int character, const savestate::SpellTexts &charges) override;
+    void showAbout() override;
+    void showInfo() override;
+    void endProgram() override;
 
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

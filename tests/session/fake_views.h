@@ -114,6 +114,9 @@ public:
         if (inMagicEditor)
             inMagicEditor(magic);
     }
+    void showAbout() override { shown.push_back("About"); }
+    void showInfo() override { shown.push_back("Info"); }
+    void endProgram() override { shown.push_back("end"); }
 
     Panel &panel(int character) { return panels.at(std::size_t(character - 1)); }
     std::string &text(int character, savestate::StatField stat)
@@ -133,6 +136,9 @@ public:
     // What the player does in the magic level editor while it is up (type,
     // press Save with session.saveCharges(magic), or close it).
     std::function<void(FakeMagicView &)> inMagicEditor;
+    // The windows the session had shown, in order ("About", "Info"), and
+    // "end" where it ended the program.
+    std::vector<std::string> shown;
 };
 
 } // namespace testing_support

@@ -697,13 +697,20 @@ TEST(Session, DropsTakeOneExistingFile)
     EXPECT_FALSE(std::filesystem::exists(other + ".missing"));
 }
 
-TEST(Session, EndClosesTheFileAndWritesNothing)
+// About and Info are shown by the view when the session asks; Exit closes
+// the file, writes nothing, asks nothing and has the view end the program.
+TEST(Session, TheHelpWindowsAndTheEndAreTheViewsWhenTheSessionAsks)
 {
     Desk d;
     d.session.open();
     d.view.text(1, StatField::Level) = "3";
+    d.session.run(session::Command::About);
+    d.session.run(session::Command::Info);
+    EXPECT_TRUE(d.session.isOpen());
+    EXPECT_EQ(d.view.shown, (std::vector<std::string>{"About", "Info"}));
     d.session.run(session::Command::Exit);
     EXPECT_FALSE(d.session.isOpen());
+    EXPECT_EQ(d.view.shown, (std::vector<std::string>{"About", "Info", "end"}));
     EXPECT_TRUE(d.view.said.empty());
     EXPECT_EQ(d.bytes(), partyImage());
 }

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 // Project
-#include "ui/about_window.h"
+#include "ui/help_windows.h"
 #include "ui/magic_editor.h"
 
 namespace testing_support {
@@ -32,12 +32,12 @@ QLineEdit *MainWindowHarness::field(int n, const char *suffix)
 
 std::vector<BoxSeen> MainWindowHarness::open()
 {
-    return boxes.run([this] { window.openFile(); });
+    return boxes.run([this] { window.session().run(session::Command::Open); });
 }
 
 void MainWindowHarness::openDirectly()
 {
-    window.openPath(QString::fromStdString(path));
+    window.session().openPath(path);
 }
 
 std::vector<BoxSeen> MainWindowHarness::click(const QString &button)

@@ -199,7 +199,7 @@ void AccessKeysTest::magicEditorSave()
     // The editor opens modally from character 3's button; the player types
     // 5 into the first field and presses Alt+S. Were the letter lost, the
     // editor would stay open until ModalBoxes gives up on it.
-    const auto seen = h->boxes.run([&h] { h->window.openMagicEditor(3); }, [](QWidget *box) {
+    const auto seen = h->boxes.run([&h] { h->window.session().run(session::Command::MagicEditor, 3); }, [](QWidget *box) {
         auto *editor = qobject_cast<ui::MagicEditor *>(box);
         if (!editor) {
             pressDefault(box);

@@ -25,7 +25,7 @@
 #include "window_harness.h"
 #include "ui/main_window.h"
 #include "ui/magic_editor.h"
-#include "ui/about_window.h"
+#include "ui/help_windows.h"
 #include "ui/translation.h"
 
 namespace {

@@ -65,7 +65,7 @@ QLineEdit *fieldNamed(const ui::MagicEditor &form, const QString &name) { return
 // box gets its default answer. Returns the boxes seen, the editor first.
 std::vector<BoxSeen> withEditor(MainWindowHarness &h, int k, const std::function<void(ui::MagicEditor &)> &act)
 {
-    return h.boxes.run([&h, k] { h.window.openMagicEditor(k); },
+    return h.boxes.run([&h, k] { h.window.session().run(session::Command::MagicEditor, k); },
                        [&act](QWidget *box) {
                            if (auto *form = qobject_cast<ui::MagicEditor *>(box))
                                act(*form);
@@ -146,7 +146,7 @@ void MagicEditorTest::openedFromTheMainWindowWritesOnlyThatCharacter()
 
     QStringList shown;
     ModalBoxes boxes;
-    auto seen = boxes.run([&] { window.openMagicEditor(2); },
+    auto seen = boxes.run([&] { window.session().run(session::Command::MagicEditor, 2); },
                           [&](QWidget *box) {
                               auto *form = qobject_cast<ui::MagicEditor *>(box);
                               if (!form)
@@ -168,7 +168,7 @@ void MagicEditorTest::openedFromTheMainWindowWritesOnlyThatCharacter()
     VERIFY_FILE(path, expected);
 
     // Opened again, it shows what is stored now; the close box writes nothing.
-    seen = boxes.run([&] { window.openMagicEditor(2); },
+    seen = boxes.run([&] { window.session().run(session::Command::MagicEditor, 2); },
                      [&](QWidget *box) {
                          auto *form = qobject_cast<ui::MagicEditor *>(box);
                          if (!form)

@@ -29,6 +29,7 @@
 #include "modal_boxes.h"
 #include "window_harness.h"
 #include "ui/main_window.h"
+#include "ui/open_dialog.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 
@@ -149,7 +150,7 @@ void MainWindowTest::startState()
     QVERIFY(options->actions().isEmpty());
 
     // The selected character starts at 1, out of the user's sight and reach.
-    QCOMPARE(h.window.selectedCharacter(), 1);
+    QCOMPARE(h.window.session().selectedCharacter(), 1);
     auto *option = h.find<QRadioButton>(QStringLiteral("C1"));
     QVERIFY(option->isChecked());
     QVERIFY(!option->isEnabled());
@@ -534,7 +535,7 @@ void MainWindowTest::openFileDialog()
     QStringList listed;
     ModalBoxes boxes;
     std::optional<QString> chosen;
-    boxes.run([&] { chosen = ui::MainWindow::askWithFileDialog(nullptr, false); },
+    boxes.run([&] { chosen = ui::askForSaveState(nullptr, false); },
               [&](QWidget *box) {
                   auto *dialog = qobject_cast<QFileDialog *>(box);
                   QVERIFY(dialog);
@@ -556,7 +557,7 @@ void MainWindowTest::openFileDialog()
     QCOMPARE(chosen.value_or(QStringLiteral("(none)")), path);
 
     // Cancelling gives no path.
-    boxes.run([&] { chosen = ui::MainWindow::askWithFileDialog(nullptr, false); });
+    boxes.run([&] { chosen = ui::askForSaveState(nullptr, false); });
     QVERIFY(!chosen);
 }
 

@@ -19,7 +19,7 @@
 #include "error_samples.h"
 #include "window_harness.h"
 #include "savestate/save_state.h"
-#include "ui/about_window.h"
+#include "ui/help_windows.h"
 #include "session/error_words.h"
 #include "session/words.h"
 #include "ui/look.h"

@@ -13,7 +13,7 @@
 #include "modal_boxes.h"
 #include "window_harness.h"
 #include "ui/main_window.h"
-#include "ui/about_window.h"
+#include "ui/help_windows.h"
 #include "ui/look.h"
 
 using namespace testing_support;
@@ -214,4 +214,4 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "about_window_test.moc"
+#include "help_windows_test.moc"

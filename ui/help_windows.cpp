@@ -1,4 +1,4 @@
-#include "ui/about_window.h"
+#include "ui/help_windows.h"
 
 // Qt
 #include <QKeyEvent>
@@ -18,14 +18,14 @@ HelpWindow::HelpWindow(const session::Window &table, QWidget *parent) : QDialog(
     // keeps the desktop's colours; its text and face come from the same
     // scheme.
     applyWindowTable(this, table);
-    const WindowWidgets built(table, this, [this](session::Command, int) { okClicked(); });
+    const WindowControls built(table, this, [this](session::Command, int) { okClicked(); });
     for (const auto &[row, widget] : built.made()) {
         if (row->command == session::Command::CloseWindow) {
             m_ok = qobject_cast<QPushButton *>(widget);
             m_escCloses = row->role == session::ButtonRole::DefaultAndCancel;
         }
     }
-    m_ok->setFocus(Qt::OtherFocusReason);
+    built.focusFirst();
 }
 
 void HelpWindow::okClicked() { accept(); }

@@ -1,0 +1,120 @@
+#pragma once
+
+// What every front end's window builder works out from a window's table,
+// whatever draws the controls: the controls made for the rows and how they are
+// found again, the order Tab takes through them, which of them a window
+// focuses first, where a text stands clear of a picture, and the etched rule's
+// lines. A builder only turns these into its toolkit's widgets.
+
+// Std
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+// Project
+#include "session/commands.h"
+#include "session/window_schema.h"
+
+namespace session {
+
+// The rows of `window` that Tab reaches, in its tab order.
+inline std::vector<const Control *> tabChain(const Window &window)
+{
+    std::vector<const Control *> chain;
+    for (const Control &row : window.controls) {
+        if (row.tabOrder != kNoTab)
+            chain.push_back(&row);
+    }
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](const Control *a, const Control *b) { return a->tabOrder < b->tabOrder; });
+    return chain;
+}
+
+// A row whose control the window can focus: one Tab reaches that responds
+// from the start. A window gives the focus to the first such row of its tab
+// chain when it opens, where nothing else has asked for it.
+inline bool takesFocusAtStart(const Control &row)
+{
+    return row.tabOrder != kNoTab && row.availability == Availability::Always;
+}
+
+// How far into a label's box, in pixels at `dpi`, its text starts so that it
+// stands clear of the picture the row names (Control::clearOf) where that
+// picture reaches into the box; 0 where it does not.
+inline int textInset(const Window &window, const Control &row, int dpi = kLayoutDpi)
+{
+    const Control *picture = row.clearOf.empty() ? nullptr : findControl(window, row.clearOf.view());
+    if (!picture)
+        return 0;
+    return std::max(0, twipsToPixels(picture->place.right(), dpi) - twipsToPixels(row.place.left, dpi));
+}
+
+// The etched rule of `row` (kEtchedRule) in whole pixels at `dpi`, from the
+// control's top-left corner; each line at least one pixel high at any scale.
+struct EtchedRuleLines {
+    int shadowHeight;  // the grey line, from the top, the control's width
+    int lightIndent;   // where the white line starts
+    int lightTop;      // right below the grey line
+    int lightHeight;
+};
+inline EtchedRuleLines etchedRuleLines(const Control &row, int dpi = kLayoutDpi)
+{
+    const auto atDpi = [dpi](int layoutPixels) { return std::max(1, twipsToPixels(layoutPixels * kTwipsPerPixel, dpi)); };
+    const int shadow = atDpi(kEtchedRule.shadowPixels);
+    return {shadow, twipsToPixels(row.place.left + kEtchedRule.lightIndent, dpi) - twipsToPixels(row.place.left, dpi),
+            shadow, atDpi(kEtchedRule.lightPixels)};
+}
+
+// The controls a front end made for a window's rows (a widget, a window
+// handle), each with its row, in the table's order, and the look-ups every
+// window makes among them.
+template <typename Handle>
+class MadeControls {
+public:
+    struct Made {
+        const Control *row;
+        Handle control;
+    };
+
+    void add(const Control &row, Handle control) { m_made.push_back({&row, control}); }
+    // Puts the controls into the table's order, whatever order they were made in.
+    void sortByRow()
+    {
+        std::sort(m_made.begin(), m_made.end(), [](const Made &a, const Made &b) { return a.row < b.row; });
+    }
+
+    // The control of the row named `name`; a null handle where there is none.
+    Handle named(std::string_view name) const
+    {
+        return find([name](const Control &row) { return row.name.view() == name; });
+    }
+    // The first control that runs `command` (for `character`, where given).
+    Handle runningCommand(Command command, int character = 0) const
+    {
+        return find([command, character](const Control &row) {
+            return row.command == command && (character == 0 || row.character == character);
+        });
+    }
+    // The control made for `row`, a row of the window's table.
+    Handle of(const Control &row) const
+    {
+        return find([&row](const Control &r) { return &r == &row; });
+    }
+    // The first control whose row `matches` holds for.
+    template <typename Matches>
+    Handle find(Matches matches) const
+    {
+        const auto found = std::find_if(m_made.begin(), m_made.end(), [&matches](const Made &m) { return matches(*m.row); });
+        return found == m_made.end() ? Handle{} : found->control;
+    }
+
+    // Every row with its control, in the table's order once sorted.
+    const std::vector<Made> &all() const { return m_made; }
+    auto begin() const { return m_made.begin(); }
+    auto end() const { return m_made.end(); }
+
+private:
+    std::vector<Made> m_made;
+};
+
+} // namespace session

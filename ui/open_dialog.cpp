@@ -1,0 +1,29 @@
+#include "ui/open_dialog.h"
+
+// Qt
+#include <QFileDialog>
+#include <QStringList>
+
+// Project
+#include "session/window_words.h"
+
+namespace ui {
+
+std::optional<QString> askForSaveState(QWidget *parent, bool nativeDialog)
+{
+    QStringList filters;
+    for (const session::OpenFilter &filter : session::openFilters())
+        filters.append(QString::fromStdString(filter.caption));
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !nativeDialog);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.at(static_cast<qsizetype>(session::kPreselectedOpenFilter)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace ui
