@@ -2,7 +2,7 @@
 
 // Every byte position the editor reads or writes, declared once. Per-character
 // positions are computed from the character's record start; nothing here is
-// typed four times.
+// typed once per character.
 
 // Std
 #include <cassert>
@@ -67,7 +67,8 @@ inline constexpr RecordField kIntelligence{"Intelligence", 14, 1, Encoding::U8};
 inline constexpr RecordField kVitality{"Vitality", 15, 1, Encoding::U8};
 inline constexpr RecordField kLuck{"Luck", 16, 1, Encoding::U8};
 // +17 to +26 are never touched.
-// Spell charges: value a of spell levels 1 to 8, then value b of levels 1 to 8.
+// Spell charges: value a of each spell level, then value b of each (kSpellLevels, in
+// spells.h).
 inline constexpr RecordField kSpellA{"Spell charges, first values", 27, 8, Encoding::U8Block};
 inline constexpr RecordField kSpellB{"Spell charges, second values", 35, 8, Encoding::U8Block};
 // +43 to +87 are never touched.
@@ -99,7 +100,8 @@ static_assert(field::kSpellA.fromStart + field::kSpellA.width == field::kSpellB.
 
 constexpr bool isCharacter(int n) { return n >= 1 && n <= kCharacterCount; }
 
-// Record start of character n (1 to 4): the position of its class code.
+// Record start of character n (1 to kCharacterCount): the position of its
+// class code.
 constexpr Position recordStart(int n)
 {
     assert(isCharacter(n));

@@ -21,7 +21,7 @@ inline constexpr std::int64_t kMaxSteps = 9961471;
 WriteList maxGoldWrites();
 // Step counter 9961471: bytes 255, 255, 151 at 2940, 2941, 2942.
 WriteList maxStepsWrites();
-// Experience 16777215 of character k (1 to 4): three bytes 255 from record
+// Experience 16777215 of character k (1 to kCharacterCount): three bytes 255 from record
 // start + 4 on.
 WriteList maxExperienceWrites(int k);
 

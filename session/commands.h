@@ -9,7 +9,7 @@ namespace session {
 enum class Command {
     None,
     Open,           // main window: choose a file and open it
-    Save,           // main window: write the four panels
+    Save,           // main window: write the character panels
     MaxGold,
     MaxSteps,
     MaxExperience,  // of the control's character

@@ -1,7 +1,6 @@
 #pragma once
 
-// The tables of the Help menu's two windows, About (frmAbout) and Info
-// (frmAbout1).
+// The tables of the Help menu's windows, About and Info.
 
 // Std
 #include <array>

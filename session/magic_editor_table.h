@@ -1,6 +1,6 @@
 #pragma once
 
-// The magic level editor's table, Form4: per spell level a label, the two
+// The magic level editor's table: per spell level a label, the two
 // charge fields and the slash between them, then Save.
 
 // Std

@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window's table, Form2: a character's panel as one template of
+// The main window's table: a character's panel as one template of
 // rows, expanded for each character, and below the panels the credit line,
 // the command row and the hidden selected-character group; the menu bar.
 //
@@ -244,7 +244,7 @@ constexpr std::array<Control, kPanelControlCount> characterPanel(int n)
 }
 
 // ---------------------------------------------------------------------------
-// The main window, Form2
+// The main window
 
 // Below the panels: the credit line, and the command row this far below the
 // frames' foot; the client area ends as far below the command row.
@@ -315,6 +315,10 @@ inline constexpr std::array<MenuEntry, 9> kMainWindowMenu{{
     menuEntry("muAbout", VLM_TEXT("main_window", "&About"), "mnuHelp", fKey(1), Command::About),
     menuEntry("mnuInfo", VLM_TEXT("main_window", "&Info"), "mnuHelp", fKey(2), Command::Info),
 }};
+
+// The open-file dialog that Open shows over the main window, where the
+// toolkit lets its dialog be named.
+inline constexpr const char *kOpenDialogName = "CommonDialog1";
 
 inline constexpr Window kMainWindow{
     WindowId::Main, "Form2", "main_window", VLM_TEXT("main_window", "Velmora WSC Save State Editor"),

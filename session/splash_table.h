@@ -1,6 +1,6 @@
 #pragma once
 
-// The start-up splash's table, Form1.
+// The start-up splash's table.
 
 // Std
 #include <array>

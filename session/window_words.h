@@ -51,7 +51,7 @@ std::string versionText();
 // CR LF, no line break after the last.
 std::string aboutDescription();
 
-// The Info window's ten lines, joined by CR LF, no line break after the last:
+// The Info window's lines, joined by CR LF, no line break after the last:
 // the hint about the maximum-experience command and the steps that carry an
 // edited save state over to WSCamp.
 std::string infoText();

@@ -18,10 +18,9 @@ class QLineEdit;
 namespace ui {
 
 // One character of the party, as the main window shows it once per character
-// side by side: a frame (object name Frame2, Frame4, Frame5 or Frame6) holding
-// the class list, the value fields (C1HPTXT and so on, the digit being the
-// character number), Max Experience and Magic Editor, all made from the main
-// window's table, which also says when they respond.
+// side by side: a frame holding the class list, the value fields, Max
+// Experience and Magic Editor, all made and named from the main window's
+// table (session::characterPanel), which also says when they respond.
 class CharacterPanel : public QGroupBox {
     Q_OBJECT
 public:

@@ -12,9 +12,9 @@ namespace ui {
 
 // What the About and Info windows share, as their tables give it: a fixed
 // dialog frame (title bar with a close box, no resizing) with the program's
-// icon, a picture `Image1` stretched to its box, the etched rule `Line1` (a
-// grey line with a white one a pixel below), and `cmdOK`, the default button,
-// so Enter closes the window. Labels wrap at word boundaries; CR LF in their
+// icon, a picture stretched to its box, the etched rule (a grey line with a
+// white one a pixel below), and OK, the default button, so Enter closes the
+// window. Labels wrap at word boundaries; CR LF in their
 // text starts a new line. Only OK takes the focus, and has it on opening.
 // The window's face is a fixed light grey and its texts are black, whatever
 // the desktop's colour scheme. Made afresh for each opening, so its texts are

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 // Project
+#include "session/window_tables.h"
 #include "session/window_words.h"
 
 namespace ui {
@@ -15,7 +16,7 @@ std::optional<QString> askForSaveState(QWidget *parent, bool nativeDialog)
     for (const session::OpenFilter &filter : session::openFilters())
         filters.append(QString::fromStdString(filter.caption));
     QFileDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    dialog.setObjectName(QString::fromLatin1(session::kOpenDialogName));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog, !nativeDialog);

@@ -36,7 +36,7 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
     void setEventPump(EventPump pump) { m_pump = std::move(pump); }
 
-    // Timer1's tick: stop the timer, make the main window once the splash has
+    // The timer's tick: stop the timer, make the main window once the splash has
     // drawn its art, wait until one second has passed since the tick, close
     // the splash, show the main window. Its work runs once per splash,
     // however often it is called.

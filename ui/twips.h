@@ -1,8 +1,8 @@
 #pragma once
 
-// The windows are laid out in twips (1/1440 inch). Fifteen twips make one
-// device-independent pixel; Qt scales those to the screen itself, so nothing
-// here looks at the screen's resolution.
+// The windows are laid out in twips (1/1440 inch). session::kTwipsPerPixel
+// twips make one device-independent pixel; Qt scales those to the screen
+// itself, so nothing here looks at the screen's resolution.
 
 // Qt
 #include <QRect>
