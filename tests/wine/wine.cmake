@@ -21,14 +21,25 @@ file(MAKE_DIRECTORY ${VLM_WINE_TMPDIR})
 # One entry, so the value holds no semicolon: all three disabled.
 set(vlm_wine_settings WINEPREFIX=${VLM_WINEPREFIX} TMPDIR=${VLM_WINE_TMPDIR} WINEDEBUG=-all
   WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
-set(VLM_TEST_EMULATOR ${vlm_wine_settings} ${CMAKE_CROSSCOMPILING_EMULATOR})
+# Every Wine process of the tests starts with the address space laid out the
+# same way each time (setarch -R; the processes Wine starts in turn inherit
+# it). Debian's Wine has no preloader to keep the low addresses free, and with
+# the heap placed at random after the loader (anywhere in about 1 GiB), now
+# and then a start found its heap where Windows keeps the data it shares with
+# every process (0x7ffe0000) and ended before the program ran ("failed to map
+# the shared user data"): a test failed in 0.01 s with no output of its own,
+# in 2 of 12 full runs side by side. Laid out the same way every time, the
+# heap starts right after the loader, far below that address.
+find_program(VLM_SETARCH setarch REQUIRED)
+set(VLM_WINE_LAYOUT ${VLM_SETARCH} x86_64 -R)
+set(VLM_TEST_EMULATOR ${vlm_wine_settings} ${VLM_WINE_LAYOUT} ${CMAKE_CROSSCOMPILING_EMULATOR})
 
 # Tests that run under Wine name these properties.
 set(VLM_WINE_TEST_PROPERTIES FIXTURES_REQUIRED wine)
 
 foreach(step start stop)
   add_test(NAME wine_${step}
-    COMMAND ${VLM_ISOLATED} ${vlm_wine_settings}
+    COMMAND ${VLM_ISOLATED} ${vlm_wine_settings} ${VLM_WINE_LAYOUT}
       bash ${CMAKE_CURRENT_LIST_DIR}/wine_server.sh ${step} ${CMAKE_CROSSCOMPILING_EMULATOR} ${VLM_WINESERVER})
 endforeach()
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 180)
