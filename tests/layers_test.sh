@@ -2,7 +2,8 @@
 # The layers hold: the session is plain C++ (no Qt header, no Qt library in
 # what it links), and neither front end, the Qt windows nor the Win32 ones,
 # decides anything the session decides (they name no error cause, hold no
-# save state and call no command of the core).
+# save state, call no command of the core, decide no command themselves and
+# look no control up by a name of their own).
 #
 #   layers_test.sh SOURCE_DIR SESSION_LINKS_FILE
 #
@@ -33,6 +34,17 @@ for front in ui win32; do
   fi
   if grep -rnE "$core_calls" "$source/$front"; then
     complain "$front/ calls a command of the core itself (above)"
+  fi
+done
+# Every command goes to the session as the tables name it, and a control or
+# menu entry is found through its row, never by a name written into a front
+# end: a new entry in a table then needs no front-end code.
+for front in ui win32; do
+  if grep -rnE 'case\s+(session::)?Command::' "$source/$front"; then
+    complain "$front/ decides what a command does itself; hand it to session::Session::run (above)"
+  fi
+  if grep -rnE '(findChild<[^>]*>|\bcontrol|\bwidget|\bget<[^>]*>|\bnamed)\(\s*(QStringLiteral\(|QLatin1String\(|L?")' "$source/$front"; then
+    complain "$front/ looks a control up by a name of its own; find it through its table row (above)"
   fi
 done
 if grep -rnE '^\s*#\s*include\s*[<"](Q|qt|ui/)' "$source/win32"; then
