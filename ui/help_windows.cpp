@@ -18,7 +18,8 @@ HelpWindow::HelpWindow(const session::Window &table, QWidget *parent) : QDialog(
     // keeps the desktop's colours; its text and face come from the same
     // scheme.
     applyWindowTable(this, table);
-    const WindowControls built(table, this, [this](session::Command, int) { okClicked(); });
+    // OK, the window's one command, closes it.
+    const WindowControls built(table, this, [this](session::Command, int) { accept(); });
     for (const auto &[row, widget] : built.made()) {
         if (row->command == session::Command::CloseWindow) {
             m_ok = qobject_cast<QPushButton *>(widget);
@@ -27,8 +28,6 @@ HelpWindow::HelpWindow(const session::Window &table, QWidget *parent) : QDialog(
     }
     built.focusFirst();
 }
-
-void HelpWindow::okClicked() { accept(); }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {

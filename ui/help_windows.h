@@ -21,10 +21,6 @@ namespace ui {
 // put together anew each time.
 class HelpWindow : public QDialog {
     Q_OBJECT
-public:
-    // OK: closes the window.
-    void okClicked();
-
 protected:
     // Makes the window and its controls from `table`.
     HelpWindow(const session::Window &table, QWidget *parent);

@@ -20,7 +20,7 @@ MagicEditor::MagicEditor(session::Session &session, int character, const savesta
     holdProgramLook(this);
     applyWindowTable(this, session::kMagicEditor);
     const WindowControls built(
-        session::kMagicEditor, this, [this](session::Command, int) { saveCharges(); }, character);
+        session::kMagicEditor, this, [this](session::Command, int) { m_session.saveCharges(*this); }, character);
     for (const auto &[row, widget] : built.made()) {
         if (row->content == session::Content::SpellCharge)
             m_fields[static_cast<std::size_t>(row->spellCharge)] = qobject_cast<QLineEdit *>(widget);
@@ -55,8 +55,6 @@ savestate::SpellTexts MagicEditor::typedCharges() const
 void MagicEditor::focusCharge(int index) { focusControl(field(index)); }
 
 void MagicEditor::closeSaved() { accept(); }
-
-void MagicEditor::saveCharges() { m_session.saveCharges(*this); }
 
 void MagicEditor::confirm(const std::string &text) { showConfirmation(this, text); }
 

@@ -37,9 +37,6 @@ public:
     // cppcheck-suppress CastIntegerToAddressAtReturn
     QLineEdit *field(int index) const { return m_fields[static_cast<std::size_t>(index)]; }
 
-    // Save: hands the fields to the session.
-    void saveCharges();
-
     // The session's view of this window.
     void confirm(const std::string &text) override;
     void warn(const std::string &text) override;
