@@ -15,6 +15,7 @@
 #include "win32/messages.h"
 #include "win32/open_dialog.h"
 #include "win32/text.h"
+#include "win32/twips.h"
 #include "win32/typing_limit.h"
 
 namespace win32 {

@@ -11,6 +11,7 @@
 #include "win32/control_ids.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
+#include "win32/twips.h"
 
 namespace win32 {
 namespace {

@@ -16,6 +16,7 @@
 #include "win32/control_ids.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
+#include "win32/twips.h"
 #include "win32/typing_limit.h"
 
 namespace win32 {

@@ -16,7 +16,7 @@
 // Project
 #include "session/commands.h"
 #include "session/window_tables.h"
-#include "win32/dpi.h"
+#include "win32/look.h"
 
 namespace win32 {
 
