@@ -22,13 +22,10 @@ protected:
     // and nobody's elsewhere (About).
     void onCancel() override
     {
-        for (const WindowControls::Made &made : controls().made()) {
-            if (made.row->command == session::Command::CloseWindow &&
-                made.row->role == session::ButtonRole::DefaultAndCancel) {
-                close();
-                return;
-            }
-        }
+        if (controls().made().find([](const session::Control &row) {
+                return row.command == session::Command::CloseWindow && row.role == session::ButtonRole::DefaultAndCancel;
+            }))
+            close();
     }
 };
 

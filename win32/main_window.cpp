@@ -9,7 +9,6 @@
 
 // Project
 #include "session/window_tables.h"
-#include "win32/control_ids.h"
 #include "win32/help_windows.h"
 #include "win32/magic_editor.h"
 #include "win32/messages.h"
@@ -57,11 +56,9 @@ HWND MainWindow::statField(int character, savestate::StatField stat) const
 
 HWND MainWindow::classList(int character) const
 {
-    for (const WindowControls::Made &made : controls().made()) {
-        if (made.row->content == session::Content::ClassEntry && made.row->character == character)
-            return made.control;
-    }
-    return nullptr;
+    return controls().made().find([character](const session::Control &row) {
+        return row.content == session::Content::ClassEntry && row.character == character;
+    });
 }
 
 void MainWindow::onCommand(session::Command command, int character) { m_session.run(command, character); }
@@ -160,24 +157,16 @@ void MainWindow::focusField(int character, savestate::StatField stat) { focusCon
 
 void MainWindow::enableEditing(bool enabled)
 {
-    for (const WindowControls::Made &made : controls().made()) {
-        if (made.row->availability == session::Availability::WithFile)
-            EnableWindow(made.control, enabled ? TRUE : FALSE);
-    }
-    HMENU menu = GetMenu(hwnd());
-    for (const session::MenuEntry &entry : table().menu) {
-        if (entry.availability == session::Availability::WithFile)
-            EnableMenuItem(menu, static_cast<UINT>(menuId(table(), entry)),
-                           static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
-    }
+    controls().enableWithFile(enabled);
+    enableWithFile(GetMenu(hwnd()), table(), enabled);
     DrawMenuBar(hwnd());
 }
 
 void MainWindow::showSelectedCharacter(int character)
 {
-    for (const WindowControls::Made &made : controls().made()) {
-        if (made.row->content == session::Content::SelectedCharacter)
-            SendMessageW(made.control, BM_SETCHECK, made.row->character == character ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const auto &[row, control] : controls().made()) {
+        if (row->content == session::Content::SelectedCharacter)
+            SendMessageW(control, BM_SETCHECK, row->character == character ? BST_CHECKED : BST_UNCHECKED, 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 // Project
+#include "session/window_building.h"
 #include "session/window_words.h"
 #include "win32/control_ids.h"
 #include "win32/pictures.h"
@@ -273,9 +274,12 @@ HBRUSH TableWindow::faceBrush() const { return m_face ? m_face : GetSysColorBrus
 
 HWND TableWindow::firstTabStop() const
 {
-    for (HWND child = GetWindow(m_hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(child) && IsWindowVisible(child))
-            return child;
+    if (!m_controls)
+        return nullptr;
+    for (const session::Control *row : session::tabChain(m_table)) {
+        HWND control = m_controls->made().of(*row);
+        if (control && IsWindowEnabled(control) && IsWindowVisible(control))
+            return control;
     }
     return nullptr;
 }
@@ -366,9 +370,11 @@ LRESULT TableWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case DM_GETDEFID:
-        for (const WindowControls::Made &made : m_controls ? m_controls->made() : std::vector<WindowControls::Made>{}) {
-            if (made.row->role != session::ButtonRole::None)
-                return MAKELRESULT(controlId(m_table, *made.row), DC_HASDEFID);
+        if (m_controls) {
+            for (const auto &[row, control] : m_controls->made()) {
+                if (row->role != session::ButtonRole::None)
+                    return MAKELRESULT(controlId(m_table, *row), DC_HASDEFID);
+            }
         }
         return 0;
     case WM_ACTIVATE:
