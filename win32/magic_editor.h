@@ -10,6 +10,7 @@
 #include "savestate/spells.h"
 #include "session/session.h"
 #include "session/view.h"
+#include "win32/controls.h"
 #include "win32/table_window.h"
 
 namespace win32 {
@@ -37,7 +38,7 @@ protected:
     void onCommand(session::Command command, int character) override;
 
 private:
-    HWND field(int index) const;
+    TextField field(int index) const;
 
     session::Session &m_session;
 };

@@ -12,6 +12,7 @@
 // Project
 #include "session/session.h"
 #include "session/view.h"
+#include "win32/controls.h"
 #include "win32/table_window.h"
 
 namespace win32 {
@@ -52,13 +53,13 @@ protected:
     void onClose() override;
 
 private:
-    HWND statField(int character, savestate::StatField stat) const;
-    HWND classList(int character) const;
+    TextField statField(int character, savestate::StatField stat) const;
+    PickList classList(int character) const;
     void addClassNotes();
     void takeDrop(HDROP drop);
 
     session::Session m_session;
-    HWND m_tooltip = nullptr;  // the class lists' notes
+    Tooltip m_classNotes;
 };
 
 } // namespace win32

@@ -19,6 +19,7 @@
 // Project
 #include "session/commands.h"
 #include "session/window_tables.h"
+#include "win32/controls.h"
 #include "win32/window_builder.h"
 
 namespace win32 {
@@ -72,7 +73,7 @@ protected:
     LRESULT defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam);
     // Puts the focus into `control`, with all of its text selected where it
     // holds text one types into.
-    static void focusControl(HWND control);
+    static void focusControl(const Control &control);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

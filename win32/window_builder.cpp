@@ -14,6 +14,7 @@
 #include "session/window_words.h"
 #include "win32/com.h"
 #include "win32/control_ids.h"
+#include "win32/controls.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
 #include "win32/twips.h"
@@ -202,13 +203,15 @@ HWND WindowControls::make(const session::Control &row)
         if (row.typingLimit > 0)
             limitTyping(control, row.typingLimit);
         break;
-    case ControlKind::ClassList:
+    case ControlKind::ClassList: {
+        const PickList list(control);
         for (const savestate::CharacterClass &c : savestate::kClasses)
-            SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(c.name).c_str()));
-        SendMessageW(control, CB_SETCURSEL, 0, 0);
+            list.add(widen(c.name));
+        list.select(0);
         break;
+    }
     case ControlKind::OptionButton:
-        SendMessageW(control, BM_SETCHECK, row.startsSelected ? BST_CHECKED : BST_UNCHECKED, 0);
+        OptionButton(control).setChecked(row.startsSelected);
         break;
     default:
         break;
@@ -262,12 +265,12 @@ void WindowControls::layOut(int dpi)
     m_creditFont = faceFont(session::kCreditFace, dpi);
     for (const auto &[row, control] : m_made) {
         HFONT font = row->face == session::Face::Credit ? m_creditFont.get() : m_dialogFont.get();
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        setFont(control, font);
         if (row->kind == ControlKind::TextField) {
             // A new font gives a field the font's own margins, which leave a
             // spell level's three digits too little room in its narrow box;
             // its sunken edge keeps the text off the frame without them.
-            SendMessageW(control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(scaledPixels(1, dpi), 0));
+            TextField(control).setMargins(scaledPixels(1, dpi), 0);
         }
         place(*row, control, dpi);
     }
@@ -290,13 +293,14 @@ void WindowControls::place(const session::Control &row, HWND control, int dpi) c
     }
     // A drop-down list's own height is its list's; the box it shows when
     // closed is as high as its selection's item plus its frame.
-    const int itemHeight = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, 0, 0));
-    const int listHeight = itemHeight * static_cast<int>(savestate::kClasses.size()) + 2 * GetSystemMetricsForDpi(SM_CYEDGE, static_cast<UINT>(dpi));
+    const PickList list(control);
+    const int listHeight = list.itemHeight() * static_cast<int>(savestate::kClasses.size()) +
+                           2 * GetSystemMetricsForDpi(SM_CYEDGE, static_cast<UINT>(dpi));
     MoveWindow(control, box.left, box.top, width, height + listHeight, TRUE);
     // Systems differ in what they add to the selection's height (Wine adds
     // more when it is set than it tells when asked): set it, look, and set
     // it again by what is still missing.
-    int selection = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    int selection = list.selectionHeight();
     for (int attempt = 0; attempt < 3; ++attempt) {
         RECT closed{};
         GetWindowRect(control, &closed);
@@ -304,7 +308,7 @@ void WindowControls::place(const session::Control &row, HWND control, int dpi) c
         if (missing == 0 || selection + missing <= 0)
             break;
         selection += missing;
-        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), selection);
+        list.setSelectionHeight(selection);
         MoveWindow(control, box.left, box.top, width, height + listHeight, TRUE);
     }
 }
