@@ -268,8 +268,9 @@ void WindowControls::layOut(int dpi)
         setFont(control, font);
         if (row->kind == ControlKind::TextField) {
             // A new font gives a field the font's own margins, which leave a
-            // spell level's three digits too little room in its narrow box;
-            // its sunken edge keeps the text off the frame without them.
+            // spell charge's narrow box too little room for the longest
+            // value it loads; its sunken edge keeps the text off the frame
+            // without them.
             TextField(control).setMargins(scaledPixels(1, dpi), 0);
         }
         place(*row, control, dpi);
