@@ -3,9 +3,9 @@
 // What every front end's window builder works out from a window's table,
 // whatever draws the controls: the controls made for the rows and how they are
 // found again, the order Tab takes through them, which of them a window
-// focuses first, what a label says, where a text stands clear of a picture,
-// and the etched rule's lines. A builder only turns these into its toolkit's
-// widgets.
+// focuses first, which buttons Enter and Esc press, what a label says, where a
+// text stands clear of a picture, and the etched rule's lines. A builder only
+// turns these into its toolkit's widgets.
 
 // Std
 #include <algorithm>
@@ -39,6 +39,24 @@ inline std::vector<const Control *> tabChain(const Window &window)
 inline bool takesFocusAtStart(const Control &row)
 {
     return row.tabOrder != kNoTab && row.availability == Availability::Always;
+}
+
+// The button Enter presses wherever the focus is in `window`: its row with a
+// role (ButtonRole::Default or DefaultAndCancel); null where there is none.
+inline const Control *defaultButton(const Window &window)
+{
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
+                                    [](const Control &row) { return row.role != ButtonRole::None; });
+    return found == window.controls.end() ? nullptr : &*found;
+}
+
+// The button Esc presses (ButtonRole::DefaultAndCancel); null where Esc
+// presses none.
+inline const Control *cancelButton(const Window &window)
+{
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
+                                    [](const Control &row) { return row.role == ButtonRole::DefaultAndCancel; });
+    return found == window.controls.end() ? nullptr : &*found;
 }
 
 // The text a label (`row`) shows when its window opens: the text of its

@@ -1,6 +1,7 @@
 #include "win32/help_windows.h"
 
 // Project
+#include "session/window_building.h"
 #include "session/window_tables.h"
 #include "win32/table_window.h"
 
@@ -22,10 +23,8 @@ protected:
     // and nobody's elsewhere (About).
     void onCancel() override
     {
-        if (controls().made().find([](const session::Control &row) {
-                return row.command == session::Command::CloseWindow && row.role == session::ButtonRole::DefaultAndCancel;
-            }))
-            close();
+        if (const session::Control *cancel = session::cancelButton(table()))
+            onCommand(cancel->command, cancel->character);
     }
 };
 

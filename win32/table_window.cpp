@@ -370,12 +370,8 @@ LRESULT TableWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case DM_GETDEFID:
-        if (m_controls) {
-            for (const auto &[row, control] : m_controls->made()) {
-                if (row->role != session::ButtonRole::None)
-                    return MAKELRESULT(controlId(m_table, *row), DC_HASDEFID);
-            }
-        }
+        if (const session::Control *row = m_controls ? session::defaultButton(m_table) : nullptr)
+            return MAKELRESULT(controlId(m_table, *row), DC_HASDEFID);
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
