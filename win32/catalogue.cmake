@@ -21,5 +21,6 @@ endfunction()
 file(GLOB VLM_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/velmora_*.ts)
 set(VLM_TS_FILES ${VLM_TS_FILES} PARENT_SCOPE)
 vlm_ts_catalogue(${CMAKE_CURRENT_BINARY_DIR}/catalogue_data.cpp kShippedCatalogue ${VLM_TS_FILES})
-add_library(vlm_win32_catalogue STATIC ${CMAKE_CURRENT_LIST_DIR}/translation.cpp ${CMAKE_CURRENT_BINARY_DIR}/catalogue_data.cpp)
+add_library(vlm_win32_catalogue STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/translation.cpp ${CMAKE_CURRENT_BINARY_DIR}/catalogue_data.cpp)
 target_link_libraries(vlm_win32_catalogue PUBLIC session PRIVATE vlm_warnings vlm_windows_api)

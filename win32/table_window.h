@@ -4,11 +4,12 @@
 // program (session/window_tables.h lists them): a few thin helpers over an
 // HWND, no framework. It registers a window class named after the object
 // name the table gives the window, sizes the window so its client area is
-// the table's at the DPI of the monitor it is on, makes its controls, menu bar and keys (window_builder.h), and gives the
-// window the keyboard interface of a dialog: Tab and Shift+Tab in the table's
-// tab order, the access letters, Enter for the default button, Esc, and the
-// focus kept across activations. It lays itself out again when it moves to a
-// monitor of another DPI.
+// the table's at the DPI of the monitor it is on, makes its controls, menu
+// bar and keys (window_builder.h), and gives the window the keyboard
+// interface of a dialog: Tab and Shift+Tab in the table's tab order, the
+// access letters, Enter for the default button, Esc, and the focus kept
+// across activations. It lays itself out again when it moves to a monitor of
+// another DPI.
 
 // Std
 #include <memory>

@@ -251,7 +251,8 @@ void WindowControls::forgetAccessibleNames()
         return;
     for (const auto &[row, control] : m_made) {
         if (!session::accessibleName(m_table, *row, m_openedFor).empty())
-            accessibility()->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_NAME, 1);
+            accessibility()->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_NAME,
+                                            1);
     }
 }
 

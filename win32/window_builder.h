@@ -27,8 +27,8 @@ public:
     // a group box for a frame; a static for a label (its caption or the text
     // of its content, wrapped or on one line as its text flow says), a picture
     // or an etched rule (drawn by draw()); an edit with its typing limit; a
-    // drop-down list of the classes (savestate::kClasses), pick only; a push button (the
-    // default one where the row has a role); a radio button. Each gets its
+    // drop-down list of the classes (savestate::kClasses), pick only; a push
+    // button (the default one where the row has a role); a radio button. Each gets its
     // row's id (control_ids.h), its state at start, its font, and its
     // accessible name where the table gives one (given when a screen reader
     // first asks about one of them: giveAccessibleNames). The controls that Tab
