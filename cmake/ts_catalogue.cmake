@@ -224,7 +224,7 @@ endif()
 set(source "// Made by cmake/ts_catalogue.cmake from the translations; edit those instead.
 
 // Project
-#include \"win32/catalogue.h\"
+#include \"win32/translation.h\"
 
 namespace win32 {
 namespace {

@@ -3,17 +3,20 @@
 // What every front end's window builder works out from a window's table,
 // whatever draws the controls: the controls made for the rows and how they are
 // found again, the order Tab takes through them, which of them a window
-// focuses first, where a text stands clear of a picture, and the etched rule's
-// lines. A builder only turns these into its toolkit's widgets.
+// focuses first, which buttons Enter and Esc press, what a label says, where a
+// text stands clear of a picture, and the etched rule's lines. A builder only
+// turns these into its toolkit's widgets.
 
 // Std
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // Project
 #include "session/commands.h"
 #include "session/window_schema.h"
+#include "session/window_words.h"
 
 namespace session {
 
@@ -36,6 +39,33 @@ inline std::vector<const Control *> tabChain(const Window &window)
 inline bool takesFocusAtStart(const Control &row)
 {
     return row.tabOrder != kNoTab && row.availability == Availability::Always;
+}
+
+// The button Enter presses wherever the focus is in `window`: its row with a
+// role (ButtonRole::Default or DefaultAndCancel); null where there is none.
+inline const Control *defaultButton(const Window &window)
+{
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
+                                    [](const Control &row) { return row.role != ButtonRole::None; });
+    return found == window.controls.end() ? nullptr : &*found;
+}
+
+// The button Esc presses (ButtonRole::DefaultAndCancel); null where Esc
+// presses none.
+inline const Control *cancelButton(const Window &window)
+{
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
+                                    [](const Control &row) { return row.role == ButtonRole::DefaultAndCancel; });
+    return found == window.controls.end() ? nullptr : &*found;
+}
+
+// The text a label (`row`) shows when its window opens: the text of its
+// content where it shows one (contentText: the credit line, the About
+// window's version...), its caption otherwise, with %1 filled in for
+// `openedFor` as controlCaption fills it.
+inline std::string labelText(const Window &window, const Control &row, int openedFor = 0)
+{
+    return row.content == Content::None ? controlCaption(window, row, openedFor) : contentText(row.content);
 }
 
 // How far into a label's box, in pixels at `dpi`, its text starts so that it

@@ -3,8 +3,8 @@
 // How the Win32 windows number their controls and menu entries: by their rows
 // in the session's window tables. A program that reads the windows from
 // outside (the end-to-end tests' inspector) finds each control's object name
-// ("C3HPTXT") in the same table by its id (GetDlgCtrlID). Each top-level
-// window's class is named after the window's object name ("Form2").
+// in the same table by its id (GetDlgCtrlID). Each top-level window's class
+// is named after the object name its table gives the window.
 
 // Std
 #include <cstddef>

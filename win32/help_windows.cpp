@@ -1,6 +1,7 @@
 #include "win32/help_windows.h"
 
 // Project
+#include "session/window_building.h"
 #include "session/window_tables.h"
 #include "win32/table_window.h"
 
@@ -22,13 +23,8 @@ protected:
     // and nobody's elsewhere (About).
     void onCancel() override
     {
-        for (const WindowControls::Made &made : controls().made()) {
-            if (made.row->command == session::Command::CloseWindow &&
-                made.row->role == session::ButtonRole::DefaultAndCancel) {
-                close();
-                return;
-            }
-        }
+        if (const session::Control *cancel = session::cancelButton(table()))
+            onCommand(cancel->command, cancel->character);
     }
 };
 

@@ -4,7 +4,6 @@
 #include "session/window_tables.h"
 #include "win32/messages.h"
 #include "win32/text.h"
-#include "win32/typing_limit.h"
 
 namespace win32 {
 
@@ -14,7 +13,10 @@ MagicEditor::MagicEditor(session::Session &session, int character, const savesta
     showCharges(charges);
 }
 
-HWND MagicEditor::field(int index) const { return controls().control(session::chargeField(index).name.view()); }
+TextField MagicEditor::field(int index) const
+{
+    return TextField(controls().control(session::chargeField(index).name.view()));
+}
 
 void MagicEditor::onCommand(session::Command command, int)
 {
@@ -27,8 +29,8 @@ void MagicEditor::showCharges(const savestate::SpellTexts &texts)
     for (int i = 0; i < savestate::kSpellChargeCount; ++i) {
         const std::wstring text = widen(texts[static_cast<std::size_t>(i)]);
         // A field that already shows its text keeps its caret and selection.
-        if (windowText(field(i)) != text)
-            setFieldText(field(i), text);
+        if (field(i).text() != text)
+            field(i).setText(text);
     }
 }
 
@@ -36,7 +38,7 @@ savestate::SpellTexts MagicEditor::typedCharges() const
 {
     savestate::SpellTexts texts;
     for (int i = 0; i < savestate::kSpellChargeCount; ++i)
-        texts[static_cast<std::size_t>(i)] = narrow(windowText(field(i)));
+        texts[static_cast<std::size_t>(i)] = narrow(field(i).text());
     return texts;
 }
 

@@ -10,18 +10,21 @@
 #include "savestate/spells.h"
 #include "session/session.h"
 #include "session/view.h"
+#include "win32/controls.h"
 #include "win32/table_window.h"
 
 namespace win32 {
 
-// The magic level editor, Form4: one character's spell charges in sixteen
-// one-character fields, shown as the session gives them. Save (Enter, Alt+S)
+// The magic level editor: one character's spell charges, a one-character
+// field for each of the savestate::kSpellChargeCount, shown as the session
+// gives them. Save (Enter, Alt+S)
 // hands the fields to the session, which writes them and closes the window or
 // says why not; the close box writes nothing; Esc does nothing. Made afresh
 // for each opening, and shown modally over the main window.
 class MagicEditor : public TableWindow, public session::MagicView {
 public:
-    // `character` is 1 to 4; the fields start with `charges`.
+    // `character` is 1 to savestate::kCharacterCount; the fields start with
+    // `charges`.
     MagicEditor(session::Session &session, int character, const savestate::SpellTexts &charges, HWND owner);
 
     // The session's view of this window.
@@ -37,7 +40,7 @@ protected:
     void onCommand(session::Command command, int character) override;
 
 private:
-    HWND field(int index) const;
+    TextField field(int index) const;
 
     session::Session &m_session;
 };

@@ -8,12 +8,12 @@
 #include <commctrl.h>
 
 // Project
-#include "win32/catalogue.h"
 #include "win32/com.h"
 #include "win32/main_window.h"
 #include "win32/pictures.h"
 #include "win32/splash.h"
 #include "win32/table_window.h"
+#include "win32/translation.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
 {
@@ -22,7 +22,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show)
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
     // The session's words in the player's language, before any window.
-    win32::useCatalogue();
+    win32::installTranslations();
 
     int exitCode = 0;
     {

@@ -4,18 +4,16 @@
 #include <vector>
 
 // System
-#include <commctrl.h>
 #include <shellapi.h>
 
 // Project
 #include "session/window_tables.h"
-#include "win32/control_ids.h"
 #include "win32/help_windows.h"
 #include "win32/magic_editor.h"
 #include "win32/messages.h"
 #include "win32/open_dialog.h"
 #include "win32/text.h"
-#include "win32/typing_limit.h"
+#include "win32/twips.h"
 
 namespace win32 {
 
@@ -33,34 +31,23 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::addClassNotes()
 {
-    m_tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd(), nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    m_classNotes = Tooltip::make(hwnd());
     // Wide enough for the note to wrap rather than run off the screen.
-    SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, scaledPixels(400, dpi()));
-    for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.hwnd = hwnd();
-        tool.uId = reinterpret_cast<UINT_PTR>(classList(n));
-        tool.lpszText = const_cast<wchar_t *>(L"");
-        SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    m_classNotes.setMaxWidth(scaledPixels(400, dpi()));
+    for (int n = 1; n <= savestate::kCharacterCount; ++n)
+        m_classNotes.add(classList(n));
 }
 
-HWND MainWindow::statField(int character, savestate::StatField stat) const
+TextField MainWindow::statField(int character, savestate::StatField stat) const
 {
-    return controls().control(session::statField(character, stat).name.view());
+    return TextField(controls().control(session::statField(character, stat).name.view()));
 }
 
-HWND MainWindow::classList(int character) const
+PickList MainWindow::classList(int character) const
 {
-    for (const WindowControls::Made &made : controls().made()) {
-        if (made.row->content == session::Content::ClassEntry && made.row->character == character)
-            return made.control;
-    }
-    return nullptr;
+    return PickList(controls().made().find([character](const session::Control &row) {
+        return row.content == session::Content::ClassEntry && row.character == character;
+    }));
 }
 
 void MainWindow::onCommand(session::Command command, int character) { m_session.run(command, character); }
@@ -71,7 +58,7 @@ void MainWindow::onNotification(const session::Control &row, HWND control, UINT 
     // the open list is no pick until the list closes on it.
     if (row.content != session::Content::ClassEntry)
         return;
-    if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0)))
+    if (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !PickList(control).isDroppedDown()))
         m_session.classPicked(row.character);
 }
 
@@ -86,7 +73,7 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DPICHANGED: {
         const LRESULT result = TableWindow::onMessage(message, wParam, lParam);
-        SendMessageW(m_tooltip, TTM_SETMAXTIPWIDTH, 0, scaledPixels(400, dpi()));
+        m_classNotes.setMaxWidth(scaledPixels(400, dpi()));
         return result;
     }
     case WM_DESTROY:
@@ -128,30 +115,22 @@ std::optional<std::string> MainWindow::askForPath() { return askForSaveState(hwn
 void MainWindow::showCharacter(int character, const savestate::PanelValues &values)
 {
     if (values.classEntry)
-        SendMessageW(classList(character), CB_SETCURSEL, static_cast<WPARAM>(*values.classEntry), 0);
+        classList(character).select(*values.classEntry);
     for (const savestate::StatInfo &info : savestate::kStats)
-        setFieldText(statField(character, info.stat), widen(values.text(info.stat)));
+        statField(character, info.stat).setText(widen(values.text(info.stat)));
 }
 
 void MainWindow::showClassNote(int character, const std::string &note)
 {
-    const std::wstring text = widen(note);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = hwnd();
-    tool.uId = reinterpret_cast<UINT_PTR>(classList(character));
-    tool.lpszText = const_cast<wchar_t *>(text.c_str());
-    SendMessageW(m_tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    m_classNotes.setNote(classList(character), widen(note));
 }
 
 savestate::PanelValues MainWindow::typedCharacter(int character) const
 {
     savestate::PanelValues typed;
-    const LRESULT entry = SendMessageW(classList(character), CB_GETCURSEL, 0, 0);
-    if (entry != CB_ERR)
-        typed.classEntry = static_cast<int>(entry);
+    typed.classEntry = classList(character).selected();
     for (const savestate::StatInfo &info : savestate::kStats)
-        typed.text(info.stat) = narrow(windowText(statField(character, info.stat)));
+        typed.text(info.stat) = narrow(statField(character, info.stat).text());
     return typed;
 }
 
@@ -159,24 +138,16 @@ void MainWindow::focusField(int character, savestate::StatField stat) { focusCon
 
 void MainWindow::enableEditing(bool enabled)
 {
-    for (const WindowControls::Made &made : controls().made()) {
-        if (made.row->availability == session::Availability::WithFile)
-            EnableWindow(made.control, enabled ? TRUE : FALSE);
-    }
-    HMENU menu = GetMenu(hwnd());
-    for (const session::MenuEntry &entry : table().menu) {
-        if (entry.availability == session::Availability::WithFile)
-            EnableMenuItem(menu, static_cast<UINT>(menuId(table(), entry)),
-                           static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
-    }
+    controls().enableWithFile(enabled);
+    enableWithFile(GetMenu(hwnd()), table(), enabled);
     DrawMenuBar(hwnd());
 }
 
 void MainWindow::showSelectedCharacter(int character)
 {
-    for (const WindowControls::Made &made : controls().made()) {
-        if (made.row->content == session::Content::SelectedCharacter)
-            SendMessageW(made.control, BM_SETCHECK, made.row->character == character ? BST_CHECKED : BST_UNCHECKED, 0);
+    for (const auto &[row, control] : controls().made()) {
+        if (row->content == session::Content::SelectedCharacter)
+            OptionButton(control).setChecked(row->character == character);
     }
 }
 

@@ -12,16 +12,17 @@
 // Project
 #include "session/session.h"
 #include "session/view.h"
+#include "win32/controls.h"
 #include "win32/table_window.h"
 
 namespace win32 {
 
-// The main window, Form2: the party in character panels side by side,
-// the command row (the maximums, Open, Save) with the credit beside it, and
-// the menu bar, all made from the main window's table. It is the session's
-// main view: it hands every command to the session and shows what the session
-// gives it. About and Info it shows itself, Exit and the close box end the
-// program, and a dropped file goes to the session.
+// The main window: the party in character panels side by side, the command
+// row (the maximums, Open, Save) with the credit beside it, and the menu bar,
+// all made from the main window's table. It is the session's main view: it
+// hands every command, the close box and a dropped file to the session, and
+// shows what the session gives it, About and Info included; it ends the
+// program when the session says so.
 class MainWindow : public TableWindow, public session::MainView {
 public:
     MainWindow();
@@ -52,13 +53,13 @@ protected:
     void onClose() override;
 
 private:
-    HWND statField(int character, savestate::StatField stat) const;
-    HWND classList(int character) const;
+    TextField statField(int character, savestate::StatField stat) const;
+    PickList classList(int character) const;
     void addClassNotes();
     void takeDrop(HDROP drop);
 
     session::Session m_session;
-    HWND m_tooltip = nullptr;  // the class lists' notes
+    Tooltip m_classNotes;
 };
 
 } // namespace win32

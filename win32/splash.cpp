@@ -9,19 +9,20 @@
 namespace win32 {
 namespace {
 
-constexpr UINT_PTR kTimer1 = 1;
+// The splash's timer, whose first tick starts the program up.
+constexpr UINT_PTR kStartTimer = 1;
 
 } // namespace
 
 Splash::Splash(std::function<void()> makeMain, std::function<void()> showMain)
     : TableWindow(session::kSplash, nullptr), m_makeMain(std::move(makeMain)), m_showMain(std::move(showMain))
 {
-    SetTimer(hwnd(), kTimer1, static_cast<UINT>(session::kSplashTimerInterval), nullptr);
+    SetTimer(hwnd(), kStartTimer, static_cast<UINT>(session::kSplashTimerInterval), nullptr);
 }
 
 LRESULT Splash::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_TIMER && wParam == kTimer1) {
+    if (message == WM_TIMER && wParam == kStartTimer) {
         startUp();
         return 0;
     }
@@ -35,7 +36,7 @@ void Splash::startUp()
     if (m_started)
         return;
     m_started = true;
-    KillTimer(hwnd(), kTimer1);
+    KillTimer(hwnd(), kStartTimer);
     // The wait counts from here, the splash on screen: what the splash
     // already drew goes out first, then the main window is made behind it
     // in the wait's time rather than after it.

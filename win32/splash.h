@@ -12,7 +12,7 @@
 
 namespace win32 {
 
-// The start-up splash, Form1: a borderless window of title art centred on the
+// The start-up splash: a borderless window of title art centred on the
 // screen, with no task-bar entry. Its timer ticks at once; the first tick
 // keeps the splash up for the session's wait with the windows responsive,
 // closes the splash and then shows the main window. The main window is made
@@ -27,7 +27,8 @@ protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Timer1's tick: its work runs once, however often the timer ticks.
+    // The splash's timer has ticked: the work runs once, however often it
+    // ticks.
     void startUp();
     // Returns once `end` has come, handling the window events that arrive
     // meanwhile; at once where it has passed.

@@ -7,10 +7,13 @@
 #include <vector>
 
 // Project
+#include "session/window_building.h"
 #include "session/window_words.h"
 #include "win32/control_ids.h"
+#include "win32/controls.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
+#include "win32/twips.h"
 
 namespace win32 {
 namespace {
@@ -272,28 +275,31 @@ HBRUSH TableWindow::faceBrush() const { return m_face ? m_face : GetSysColorBrus
 
 HWND TableWindow::firstTabStop() const
 {
-    for (HWND child = GetWindow(m_hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) && IsWindowEnabled(child) && IsWindowVisible(child))
-            return child;
+    if (!m_controls)
+        return nullptr;
+    for (const session::Control *row : session::tabChain(m_table)) {
+        HWND control = m_controls->made().of(*row);
+        if (control && Control(control).isLive())
+            return control;
     }
     return nullptr;
 }
 
-void TableWindow::focusControl(HWND control)
+void TableWindow::focusControl(const Control &control)
 {
-    SetFocus(control);
-    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
-        SendMessageW(control, EM_SETSEL, 0, -1);
+    SetFocus(control.handle());
+    if (control.takesTyping())
+        TextField(control.handle()).selectAll();
 }
 
 void TableWindow::restoreFocus()
 {
-    if (m_focus && IsWindow(m_focus) && IsWindowEnabled(m_focus) && IsWindowVisible(m_focus)) {
+    if (m_focus && IsWindow(m_focus) && Control(m_focus).isLive()) {
         SetFocus(m_focus);
         return;
     }
     if (HWND first = firstTabStop())
-        focusControl(first);
+        focusControl(Control(first));
     else
         SetFocus(m_hwnd);
 }
@@ -307,18 +313,17 @@ bool TableWindow::pressAccessLetter(wchar_t letter)
     const char32_t wanted = upper(letter);
     std::vector<HWND> claiming;
     for (HWND child = GetWindow(m_hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
-        if (!IsWindowVisible(child) || !IsWindowEnabled(child) || (style & BS_TYPEMASK) == BS_GROUPBOX ||
-            !(SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON))
+        const Control control(child);
+        if (!control.isLive() || !control.isButton())
             continue;
-        const char32_t own = session::accessLetter(narrow(windowText(child)));
+        const char32_t own = session::accessLetter(narrow(control.text()));
         if (own != 0 && upper(own) == wanted)
             claiming.push_back(child);
     }
     if (claiming.empty())
         return false;
     if (claiming.size() == 1) {
-        SendMessageW(claiming.front(), BM_CLICK, 0, 0);
+        Button(claiming.front()).click();
         return true;
     }
     // In the order Tab takes them, from the one after the focus.
@@ -365,10 +370,8 @@ LRESULT TableWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case DM_GETDEFID:
-        for (const WindowControls::Made &made : m_controls ? m_controls->made() : std::vector<WindowControls::Made>{}) {
-            if (made.row->role != session::ButtonRole::None)
-                return MAKELRESULT(controlId(m_table, *made.row), DC_HASDEFID);
-        }
+        if (const session::Control *row = m_controls ? session::defaultButton(m_table) : nullptr)
+            return MAKELRESULT(controlId(m_table, *row), DC_HASDEFID);
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {

@@ -1,14 +1,15 @@
 #pragma once
 
-// A top-level window made from its table, the base of the program's five
-// windows: a few thin helpers over an HWND, no framework. It registers a
-// window class named after the table's object name ("Form2"), sizes the
-// window so its client area is the table's at the DPI of the monitor it is
-// on, makes its controls, menu bar and keys (window_builder.h), and gives the
-// window the keyboard interface of a dialog: Tab and Shift+Tab in the table's
-// tab order, the access letters, Enter for the default button, Esc, and the
-// focus kept across activations. It lays itself out again when it moves to a
-// monitor of another DPI.
+// A top-level window made from its table, the base of every window of the
+// program (session/window_tables.h lists them): a few thin helpers over an
+// HWND, no framework. It registers a window class named after the object
+// name the table gives the window, sizes the window so its client area is
+// the table's at the DPI of the monitor it is on, makes its controls, menu
+// bar and keys (window_builder.h), and gives the window the keyboard
+// interface of a dialog: Tab and Shift+Tab in the table's tab order, the
+// access letters, Enter for the default button, Esc, and the focus kept
+// across activations. It lays itself out again when it moves to a monitor of
+// another DPI.
 
 // Std
 #include <memory>
@@ -19,6 +20,7 @@
 // Project
 #include "session/commands.h"
 #include "session/window_tables.h"
+#include "win32/controls.h"
 #include "win32/window_builder.h"
 
 namespace win32 {
@@ -72,7 +74,7 @@ protected:
     LRESULT defaultProcedure(UINT message, WPARAM wParam, LPARAM lParam);
     // Puts the focus into `control`, with all of its text selected where it
     // holds text one types into.
-    static void focusControl(HWND control);
+    static void focusControl(const Control &control);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,9 @@
 // Std
 #include <limits>
 
+// System
+#include <windows.h>
+
 namespace win32 {
 namespace {
 
@@ -33,17 +36,6 @@ std::string narrow(std::wstring_view utf16)
     std::string utf8(static_cast<std::size_t>(bytes), '\0');
     WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length(utf16.size()), utf8.data(), bytes, nullptr, nullptr);
     return utf8;
-}
-
-std::wstring windowText(HWND window)
-{
-    const int units = GetWindowTextLengthW(window);
-    if (units <= 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(units) + 1, L'\0');
-    const int copied = GetWindowTextW(window, text.data(), units + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
 }
 
 } // namespace win32

@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-// System
-#include <windows.h>
-
 namespace win32 {
 
 // `utf8` in UTF-16. A byte that starts no valid UTF-8 sequence becomes
@@ -18,8 +15,5 @@ std::wstring widen(std::string_view utf8);
 
 // `utf16` in UTF-8. An unpaired surrogate becomes U+FFFD.
 std::string narrow(std::wstring_view utf16);
-
-// The text of a window or control, whole.
-std::wstring windowText(HWND window);
 
 } // namespace win32

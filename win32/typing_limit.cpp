@@ -9,7 +9,7 @@
 
 // Project
 #include "session/typing_limit.h"
-#include "win32/text.h"
+#include "win32/controls.h"
 
 namespace win32 {
 namespace {
@@ -30,18 +30,18 @@ std::u16string units(const std::wstring &text) { return std::u16string(text.begi
 // also cuts a paste to fit) and never cuts a text the program sets; the
 // session's rule settles the rest: a selected character of a long text
 // replaced, a paste over part of it.
-void follow(HWND field, Limit &limit)
+void follow(const TextField &field, Limit &limit)
 {
     limit.busy = true;
-    std::wstring text = windowText(field);
+    std::wstring text = field.text();
     if (text != limit.committed) {
         if (const std::optional<session::KeptEdit> kept = session::keptEdit(units(limit.committed), units(text), limit.characters)) {
             text.assign(kept->text.begin(), kept->text.end());
-            SetWindowTextW(field, text.c_str());
-            SendMessageW(field, EM_SETSEL, kept->caret, static_cast<LPARAM>(kept->caret));
+            SetWindowTextW(field.handle(), text.c_str());
+            field.placeCaret(kept->caret);
         }
         limit.committed = text;
-        SendMessageW(field, EM_SETLIMITTEXT, std::max(limit.characters, text.size()), 0);
+        field.setLengthLimit(std::max(limit.characters, text.size()));
     }
     limit.busy = false;
 }
@@ -60,7 +60,7 @@ LRESULT CALLBACK limitedField(HWND field, UINT message, WPARAM wParam, LPARAM lP
     // context menu's commands all reach the text through some message; any
     // change shows once it has been handled.
     if (!limit->busy)
-        follow(field, *limit);
+        follow(TextField(field), *limit);
     return result;
 }
 
@@ -68,8 +68,8 @@ LRESULT CALLBACK limitedField(HWND field, UINT message, WPARAM wParam, LPARAM lP
 
 void limitTyping(HWND field, int limit)
 {
-    auto *state = new Limit{static_cast<std::size_t>(limit), windowText(field)};
-    SendMessageW(field, EM_SETLIMITTEXT, std::max(state->characters, state->committed.size()), 0);
+    auto *state = new Limit{static_cast<std::size_t>(limit), TextField(field).text()};
+    TextField(field).setLengthLimit(std::max(state->characters, state->committed.size()));
     SetPropW(field, kLimit, state);
     SetWindowSubclass(field, limitedField, kSubclassId, reinterpret_cast<DWORD_PTR>(state));
 }
@@ -79,7 +79,7 @@ void setFieldText(HWND field, const std::wstring &text)
     auto *limit = static_cast<Limit *>(GetPropW(field, kLimit));
     if (limit) {
         limit->busy = true;
-        SendMessageW(field, EM_SETLIMITTEXT, std::max(limit->characters, text.size()), 0);
+        TextField(field).setLengthLimit(std::max(limit->characters, text.size()));
     }
     SetWindowTextW(field, text.c_str());
     if (limit) {

@@ -16,7 +16,8 @@ namespace win32 {
 // Holds `field` (an edit control) to `limit` characters from now on.
 void limitTyping(HWND field, int limit);
 
-// Puts `text` into `field` whole, whatever its typing limit.
+// Puts `text` into `field` whole, whatever its typing limit; the windows do
+// it through TextField::setText (controls.h).
 void setFieldText(HWND field, const std::wstring &text);
 
 } // namespace win32

@@ -14,8 +14,10 @@
 #include "session/window_words.h"
 #include "win32/com.h"
 #include "win32/control_ids.h"
+#include "win32/controls.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
+#include "win32/twips.h"
 #include "win32/typing_limit.h"
 
 namespace win32 {
@@ -105,36 +107,36 @@ Kind kindOf(const session::Control &row, bool firstOption)
     return {WC_STATICW, 0, 0};
 }
 
-// The order the controls are made in, which is their z-order: what Tab
-// reaches in the table's tab order, each after its label; then the rest in
-// the table's order; the frames last.
+// Whether `row` names a control that Tab reaches; it is then made right
+// before that control.
+bool namesReached(const session::Window &table, const session::Control &row)
+{
+    const session::Control *named = row.buddy.empty() ? nullptr : session::findControl(table, row.buddy.view());
+    return named && named->tabOrder != session::kNoTab;
+}
+
+// The order the controls are made in, which is their z-order: the tab chain,
+// each control after its label; then the rest in the table's order; the
+// frames last.
 std::vector<const session::Control *> makingOrder(const session::Window &table)
 {
-    std::vector<const session::Control *> reached;
-    std::vector<const session::Control *> rest;
-    std::vector<const session::Control *> frames;
-    for (const session::Control &row : table.controls) {
-        if (row.kind == ControlKind::Timer)
-            continue;
-        if (row.tabOrder != session::kNoTab)
-            reached.push_back(&row);
-        else if (row.kind == ControlKind::Frame)
-            frames.push_back(&row);
-        else if (row.buddy.empty() || !session::findControl(table, row.buddy.view()) ||
-                 session::findControl(table, row.buddy.view())->tabOrder == session::kNoTab)
-            rest.push_back(&row);
-    }
-    std::stable_sort(reached.begin(), reached.end(),
-                     [](const session::Control *a, const session::Control *b) { return a->tabOrder < b->tabOrder; });
     std::vector<const session::Control *> order;
-    for (const session::Control *control : reached) {
+    for (const session::Control *control : session::tabChain(table)) {
         for (const session::Control &row : table.controls) {
             if (row.kind == ControlKind::Label && row.buddy == control->name)
                 order.push_back(&row);
         }
         order.push_back(control);
     }
-    order.insert(order.end(), rest.begin(), rest.end());
+    std::vector<const session::Control *> frames;
+    for (const session::Control &row : table.controls) {
+        if (row.kind == ControlKind::Timer || row.tabOrder != session::kNoTab)
+            continue;
+        if (row.kind == ControlKind::Frame)
+            frames.push_back(&row);
+        else if (!namesReached(table, row))
+            order.push_back(&row);
+    }
     order.insert(order.end(), frames.begin(), frames.end());
     return order;
 }
@@ -170,9 +172,9 @@ WindowControls::WindowControls(const session::Window &table, HWND window, int op
     m_dialogFont = dialogFont(dpi);
     m_creditFont = faceFont(session::kCreditFace, dpi);
     for (const session::Control *row : makingOrder(table))
-        m_made.push_back({row, make(*row)});
+        m_made.add(*row, make(*row));
     // Back into the table's order, as made() promises.
-    std::sort(m_made.begin(), m_made.end(), [](const Made &a, const Made &b) { return a.row < b.row; });
+    m_made.sortByRow();
     layOut(dpi);
 }
 
@@ -181,13 +183,13 @@ WindowControls::~WindowControls() = default;
 HWND WindowControls::make(const session::Control &row)
 {
     const bool firstOption = row.kind == ControlKind::OptionButton &&
-                             std::none_of(m_made.begin(), m_made.end(), [&row](const Made &made) {
+                             std::none_of(m_made.begin(), m_made.end(), [&row](const auto &made) {
                                  return made.row->kind == ControlKind::OptionButton && made.row->container == row.container;
                              });
     const Kind kind = kindOf(row, firstOption);
     std::wstring text;
-    if (row.kind == ControlKind::Label && row.content != session::Content::None)
-        text = widen(session::contentText(row.content));
+    if (row.kind == ControlKind::Label)
+        text = widen(session::labelText(m_table, row, m_openedFor));
     else if (row.kind != ControlKind::Frame)
         text = widen(session::controlCaption(m_table, row, m_openedFor));
     DWORD style = WS_CHILD | WS_VISIBLE | kind.style;
@@ -201,13 +203,15 @@ HWND WindowControls::make(const session::Control &row)
         if (row.typingLimit > 0)
             limitTyping(control, row.typingLimit);
         break;
-    case ControlKind::ClassList:
+    case ControlKind::ClassList: {
+        const PickList list(control);
         for (const savestate::CharacterClass &c : savestate::kClasses)
-            SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(c.name).c_str()));
-        SendMessageW(control, CB_SETCURSEL, 0, 0);
+            list.add(widen(c.name));
+        list.select(0);
         break;
+    }
     case ControlKind::OptionButton:
-        SendMessageW(control, BM_SETCHECK, row.startsSelected ? BST_CHECKED : BST_UNCHECKED, 0);
+        OptionButton(control).setChecked(row.startsSelected);
         break;
     default:
         break;
@@ -234,10 +238,10 @@ void WindowControls::giveAccessibleNames()
     if (m_namesGiven)
         return;
     m_namesGiven = true;
-    for (const Made &made : m_made) {
-        const std::string name = session::accessibleName(m_table, *made.row, m_openedFor);
+    for (const auto &[row, control] : m_made) {
+        const std::string name = session::accessibleName(m_table, *row, m_openedFor);
         if (!name.empty())
-            giveAccessibleName(made.control, name);
+            giveAccessibleName(control, name);
     }
 }
 
@@ -245,10 +249,10 @@ void WindowControls::forgetAccessibleNames()
 {
     if (!m_namesGiven || !accessibility())
         return;
-    for (const Made &made : m_made) {
-        if (!session::accessibleName(m_table, *made.row, m_openedFor).empty())
-            accessibility()->ClearHwndProps(made.control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                            &PROPID_ACC_NAME, 1);
+    for (const auto &[row, control] : m_made) {
+        if (!session::accessibleName(m_table, *row, m_openedFor).empty())
+            accessibility()->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &PROPID_ACC_NAME,
+                                            1);
     }
 }
 
@@ -260,73 +264,55 @@ void WindowControls::layOut(int dpi)
     m_dpi = dpi;
     m_dialogFont = dialogFont(dpi);
     m_creditFont = faceFont(session::kCreditFace, dpi);
-    for (const Made &made : m_made) {
-        HFONT font = made.row->face == session::Face::Credit ? m_creditFont.get() : m_dialogFont.get();
-        SendMessageW(made.control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        if (made.row->kind == ControlKind::TextField) {
+    for (const auto &[row, control] : m_made) {
+        HFONT font = row->face == session::Face::Credit ? m_creditFont.get() : m_dialogFont.get();
+        setFont(control, font);
+        if (row->kind == ControlKind::TextField) {
             // A new font gives a field the font's own margins, which leave a
-            // spell level's three digits too little room in its narrow box;
-            // its sunken edge keeps the text off the frame without them.
-            SendMessageW(made.control, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(scaledPixels(1, dpi), 0));
+            // spell charge's narrow box too little room for the longest
+            // value it loads; its sunken edge keeps the text off the frame
+            // without them.
+            TextField(control).setMargins(scaledPixels(1, dpi), 0);
         }
-        place(made, dpi);
+        place(*row, control, dpi);
     }
 }
 
-void WindowControls::place(const Made &made, int dpi) const
+void WindowControls::place(const session::Control &row, HWND control, int dpi) const
 {
-    const session::Control &row = *made.row;
     RECT box = pixelRect(row.place, dpi);
     if (const session::Control *frame = row.container.empty() ? nullptr : session::findControl(m_table, row.container.view())) {
         const RECT outer = pixelRect(frame->place, dpi);
         OffsetRect(&box, outer.left, outer.top);
     }
-    if (const session::Control *picture = row.clearOf.empty() ? nullptr : session::findControl(m_table, row.clearOf.view())) {
-        // The text starts where the picture ends.
-        const int overlap = pixels(picture->place.right(), dpi) - pixels(row.place.left, dpi);
-        if (overlap > 0)
-            box.left += overlap;
-    }
+    // A label's text starts where the picture reaching into its box ends.
+    box.left += session::textInset(m_table, row, dpi);
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
     if (row.kind != ControlKind::ClassList) {
-        MoveWindow(made.control, box.left, box.top, width, height, TRUE);
+        MoveWindow(control, box.left, box.top, width, height, TRUE);
         return;
     }
     // A drop-down list's own height is its list's; the box it shows when
     // closed is as high as its selection's item plus its frame.
-    const int itemHeight = static_cast<int>(SendMessageW(made.control, CB_GETITEMHEIGHT, 0, 0));
-    const int listHeight = itemHeight * static_cast<int>(savestate::kClasses.size()) + 2 * GetSystemMetricsForDpi(SM_CYEDGE, static_cast<UINT>(dpi));
-    MoveWindow(made.control, box.left, box.top, width, height + listHeight, TRUE);
+    const PickList list(control);
+    const int listHeight = list.itemHeight() * static_cast<int>(savestate::kClasses.size()) +
+                           2 * GetSystemMetricsForDpi(SM_CYEDGE, static_cast<UINT>(dpi));
+    MoveWindow(control, box.left, box.top, width, height + listHeight, TRUE);
     // Systems differ in what they add to the selection's height (Wine adds
     // more when it is set than it tells when asked): set it, look, and set
     // it again by what is still missing.
-    int selection = static_cast<int>(SendMessageW(made.control, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+    int selection = list.selectionHeight();
     for (int attempt = 0; attempt < 3; ++attempt) {
         RECT closed{};
-        GetWindowRect(made.control, &closed);
+        GetWindowRect(control, &closed);
         const int missing = height - (closed.bottom - closed.top);
         if (missing == 0 || selection + missing <= 0)
             break;
         selection += missing;
-        SendMessageW(made.control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), selection);
-        MoveWindow(made.control, box.left, box.top, width, height + listHeight, TRUE);
+        list.setSelectionHeight(selection);
+        MoveWindow(control, box.left, box.top, width, height + listHeight, TRUE);
     }
-}
-
-HWND WindowControls::control(std::string_view name) const
-{
-    const auto found =
-        std::find_if(m_made.begin(), m_made.end(), [name](const Made &made) { return made.row->name.view() == name; });
-    return found == m_made.end() ? nullptr : found->control;
-}
-
-HWND WindowControls::runningCommand(session::Command command, int character) const
-{
-    const auto found = std::find_if(m_made.begin(), m_made.end(), [command, character](const Made &made) {
-        return made.row->command == command && (character == 0 || made.row->character == character);
-    });
-    return found == m_made.end() ? nullptr : found->control;
 }
 
 bool WindowControls::draw(const DRAWITEMSTRUCT &item, HBRUSH background) const
@@ -341,13 +327,12 @@ bool WindowControls::draw(const DRAWITEMSTRUCT &item, HBRUSH background) const
         return true;
     }
     // The etched rule: a grey line along the top, and a white one below it
-    // that starts a little further in, both in whole pixels at any scale.
+    // that starts a little further in.
     const session::EtchedRuleLook &look = session::kEtchedRule;
-    const int shadow = std::max(1, scaledPixels(look.shadowPixels, m_dpi));
-    const int light = std::max(1, scaledPixels(look.lightPixels, m_dpi));
-    const int indent = pixels(row->place.left + look.lightIndent, m_dpi) - pixels(row->place.left, m_dpi);
-    const RECT shadowLine{box.left, box.top, box.right, box.top + shadow};
-    const RECT lightLine{box.left + indent, box.top + shadow, box.right, box.top + shadow + light};
+    const session::EtchedRuleLines lines = session::etchedRuleLines(*row, m_dpi);
+    const RECT shadowLine{box.left, box.top, box.right, box.top + lines.shadowHeight};
+    const RECT lightLine{box.left + lines.lightIndent, box.top + lines.lightTop, box.right,
+                         box.top + lines.lightTop + lines.lightHeight};
     HBRUSH shadowBrush = CreateSolidBrush(colourRef(look.shadow));
     HBRUSH lightBrush = CreateSolidBrush(colourRef(look.light));
     FillRect(item.hDC, &shadowLine, shadowBrush);
@@ -355,6 +340,14 @@ bool WindowControls::draw(const DRAWITEMSTRUCT &item, HBRUSH background) const
     DeleteObject(shadowBrush);
     DeleteObject(lightBrush);
     return true;
+}
+
+void WindowControls::enableWithFile(bool enabled) const
+{
+    for (const auto &[row, control] : m_made) {
+        if (row->availability == session::Availability::WithFile)
+            EnableWindow(control, enabled ? TRUE : FALSE);
+    }
 }
 
 HMENU makeMenuBar(const session::Window &table)
@@ -394,6 +387,15 @@ HMENU makeMenuBar(const session::Window &table)
         }
     }
     return bar;
+}
+
+void enableWithFile(HMENU menu, const session::Window &table, bool enabled)
+{
+    for (const session::MenuEntry &entry : table.menu) {
+        if (entry.availability == session::Availability::WithFile)
+            EnableMenuItem(menu, static_cast<UINT>(menuId(table, entry)),
+                           static_cast<UINT>(MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED)));
+    }
 }
 
 HACCEL makeAccelerators(const session::Window &table)

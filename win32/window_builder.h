@@ -8,40 +8,36 @@
 // Std
 #include <string>
 #include <string_view>
-#include <vector>
 
 // System
 #include <windows.h>
 
 // Project
 #include "session/commands.h"
+#include "session/window_building.h"
 #include "session/window_tables.h"
-#include "win32/dpi.h"
+#include "win32/look.h"
 
 namespace win32 {
 
 // The child windows made from a window's table.
 class WindowControls {
 public:
-    struct Made {
-        const session::Control *row;
-        HWND control;
-    };
-
     // Makes a control for every row of `table` but its timers, in `window`:
     // a group box for a frame; a static for a label (its caption or the text
     // of its content, wrapped or on one line as its text flow says), a picture
     // or an etched rule (drawn by draw()); an edit with its typing limit; a
-    // drop-down list of the twelve classes, pick only; a push button (the
-    // default one where the row has a role); a radio button. Each gets its
+    // drop-down list of the classes (savestate::kClasses), pick only; a push
+    // button (the default one where the row has a role); a radio button. Each gets its
     // row's id (control_ids.h), its state at start, its font, and its
     // accessible name where the table gives one (given when a screen reader
     // first asks about one of them: giveAccessibleNames). The controls that Tab
     // reaches come first in the window's z-order, in the table's tab order,
     // each right after the label that names it, so Tab follows the table and
     // screen readers read each label as its control's name; the frames come
-    // last, beneath what lies in them. `openedFor` is the character a %1 of
-    // the window stands for. Everything is placed for `dpi`.
+    // last, beneath what lies in them (session::tabChain gives the order).
+    // `openedFor` is the character a %1 of the window stands for. Everything
+    // is placed for `dpi`.
     WindowControls(const session::Window &table, HWND window, int openedFor, int dpi);
     ~WindowControls();
     WindowControls(const WindowControls &) = delete;
@@ -52,11 +48,18 @@ public:
     void layOut(int dpi);
 
     // The control of the row named `name`; null where there is none.
-    HWND control(std::string_view name) const;
+    HWND control(std::string_view name) const { return m_made.named(name); }
     // The first button that runs `command` (for `character`, where given).
-    HWND runningCommand(session::Command command, int character = 0) const;
-    // Every row with its control, in the table's order.
-    const std::vector<Made> &made() const { return m_made; }
+    HWND runningCommand(session::Command command, int character = 0) const
+    {
+        return m_made.runningCommand(command, character);
+    }
+    // Each row with its control, in the table's order.
+    const session::MadeControls<HWND> &made() const { return m_made; }
+
+    // Locks or unlocks every control the table makes available with an open
+    // file (session::Availability::WithFile).
+    void enableWithFile(bool enabled) const;
 
     // Draws an owner-drawn control (a picture, an etched rule) on
     // `background`; false for a control that is none of them.
@@ -73,13 +76,13 @@ public:
 private:
     HWND make(const session::Control &row);
     static void giveAccessibleName(HWND control, const std::string &name);
-    void place(const Made &made, int dpi) const;
+    void place(const session::Control &row, HWND control, int dpi) const;
 
     const session::Window &m_table;
     HWND m_window;
     int m_openedFor;
     int m_dpi;
-    std::vector<Made> m_made;
+    session::MadeControls<HWND> m_made;
     Font m_dialogFont;
     Font m_creditFont;
     bool m_namesGiven = false;
@@ -90,6 +93,11 @@ private:
 // where the table says; entries carry their ids (control_ids.h). Null for a
 // window without a menu bar.
 HMENU makeMenuBar(const session::Window &table);
+
+// Greys or enables the entries of `menu` (made by makeMenuBar from `table`)
+// that the table makes available with an open file; the caller redraws the
+// bar.
+void enableWithFile(HMENU menu, const session::Window &table, bool enabled);
 
 // The keys of `table`'s menu entries' shortcuts, which act wherever the focus
 // is in the window, text fields included; null where there are none.

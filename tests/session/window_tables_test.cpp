@@ -12,6 +12,7 @@
 // Project
 #include "savestate/character.h"
 #include "savestate/spells.h"
+#include "session/window_building.h"
 #include "session/window_tables.h"
 #include "session/window_words.h"
 #include "session/words.h"
@@ -135,6 +136,31 @@ TEST_P(EveryWindow, ButtonsRunACommandAndDialogsHaveOneDefault)
         defaults += c.role != ButtonRole::None;
     }
     EXPECT_EQ(defaults, window.kind == WindowKind::ToolWindow || window.kind == WindowKind::FixedDialog ? 1 : 0);
+}
+
+// What Enter and Esc press in each window, as both front ends take it from
+// its table: Save in the magic level editor, where Esc does nothing; OK in
+// About and Info, and Esc OK in Info alone; nothing in the main window and
+// the splash.
+TEST(EnterAndEsc, PressTheButtonsTheTablesGiveThem)
+{
+    struct Case {
+        const Window *window;
+        Command enter;
+        Command esc;
+    };
+    const Case cases[] = {
+        {&kMainWindow, Command::None, Command::None},
+        {&kMagicEditor, Command::SaveCharges, Command::None},
+        {&kAboutWindow, Command::CloseWindow, Command::None},
+        {&kInfoWindow, Command::CloseWindow, Command::CloseWindow},
+        {&kSplash, Command::None, Command::None},
+    };
+    const auto commandOf = [](const Control *row) { return row ? row->command : Command::None; };
+    for (const Case &c : cases) {
+        EXPECT_EQ(commandOf(defaultButton(*c.window)), c.enter) << c.window->name;
+        EXPECT_EQ(commandOf(cancelButton(*c.window)), c.esc) << c.window->name;
+    }
 }
 
 // Every text field and class list is named for screen readers (the buddy

@@ -24,7 +24,7 @@
 #include "session/window_tables.h"
 #include "session/window_words.h"
 #include "session/words.h"
-#include "win32/catalogue.h"
+#include "win32/translation.h"
 
 namespace {
 
@@ -263,7 +263,7 @@ TEST_F(CatalogueTest, AnUnknownLanguageFallsBackToEnglish)
         EXPECT_EQ(session::errorText(sample.error), sample.english) << sample.name;
 }
 
-// The language useCatalogue() takes from Windows. Run by CTest under Wine with
+// The language installTranslations() takes from Windows. Run by CTest under Wine with
 // the Unix locale set, and VLM_EXPECTED_UI_LOCALE naming what Windows must
 // then report (de-DE for LC_ALL=de_DE.UTF-8, en-US for C.UTF-8); left out of
 // the plain run.
@@ -274,7 +274,7 @@ TEST_F(UiLanguage, ChoosesTheCatalogue)
     const char *expected = std::getenv("VLM_EXPECTED_UI_LOCALE");
     ASSERT_NE(expected, nullptr) << "run by CTest with VLM_EXPECTED_UI_LOCALE set";
     EXPECT_EQ(win32::uiLocaleName(), expected);
-    win32::useCatalogue();
+    win32::installTranslations();
     const bool german = std::string(expected).rfind("de", 0) == 0;
     const std::map<Key, std::string> words = expectedWords(shippedFile("de"));
     EXPECT_EQ(session::programTitle(),

@@ -56,8 +56,9 @@
 // Project
 #include "session/window_tables.h"
 #include "win32/control_ids.h"
-#include "win32/dpi.h"
+#include "win32/look.h"
 #include "win32/text.h"
+#include "win32/twips.h"
 
 namespace {
 

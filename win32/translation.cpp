@@ -1,4 +1,4 @@
-#include "win32/catalogue.h"
+#include "win32/translation.h"
 
 // Std
 #include <algorithm>
@@ -56,6 +56,6 @@ session::Translator translatorFor(const CatalogueLanguage *language)
     };
 }
 
-void useCatalogue() { session::setTranslator(translatorFor(languageFor(kShippedCatalogue, uiLocaleName()))); }
+void installTranslations() { session::setTranslator(translatorFor(languageFor(kShippedCatalogue, uiLocaleName()))); }
 
 } // namespace win32

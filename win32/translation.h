@@ -57,9 +57,9 @@ std::string uiLocaleName();
 // the source itself where the language has none. Null gives the English.
 session::Translator translatorFor(const CatalogueLanguage *language);
 
-// Words the session's texts in Windows' user interface language where the
-// program ships it, and in English otherwise. Called once at start, before
-// any window is made.
-void useCatalogue();
+// Makes the session word its texts in Windows' user interface language where
+// the program ships it (through translatorFor), and in English otherwise.
+// Called once at start, before any window is made.
+void installTranslations();
 
 } // namespace win32

@@ -1,10 +1,12 @@
-#include "win32/dpi.h"
+#include "win32/look.h"
 
 // Std
 #include <cwchar>
+#include <string>
 
 // Project
 #include "win32/text.h"
+#include "win32/twips.h"
 
 namespace win32 {
 namespace {
@@ -40,21 +42,6 @@ bool installed(const std::wstring &family)
 }
 
 } // namespace
-
-int dpiOf(HWND window)
-{
-    const UINT dpi = window ? GetDpiForWindow(window) : GetDpiForSystem();
-    return dpi == 0 ? session::kLayoutDpi : static_cast<int>(dpi);
-}
-
-RECT pixelRect(const session::Rect &twips, int dpi)
-{
-    const int left = pixels(twips.left, dpi);
-    const int top = pixels(twips.top, dpi);
-    return RECT{left, top, left + pixels(twips.width, dpi), top + pixels(twips.height, dpi)};
-}
-
-int scaledPixels(int pixels, int dpi) { return MulDiv(pixels, dpi, session::kLayoutDpi); }
 
 Font dialogFont(int dpi) { return makeFont(L"MS Shell Dlg 2", MulDiv(8, dpi, 72)); }
 
