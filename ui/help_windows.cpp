@@ -20,23 +20,19 @@ HelpWindow::HelpWindow(const session::Window &table, QWidget *parent) : QDialog(
     applyWindowTable(this, table);
     // OK, the window's one command, closes it.
     const WindowControls built(table, this, [this](session::Command, int) { accept(); });
-    for (const auto &[row, widget] : built.made()) {
-        if (row->command == session::Command::CloseWindow) {
-            m_ok = qobject_cast<QPushButton *>(widget);
-            m_escCloses = row->role == session::ButtonRole::DefaultAndCancel;
-        }
-    }
+    if (const session::Control *cancel = session::cancelButton(table))
+        m_escPresses = qobject_cast<QPushButton *>(built.made().of(*cancel));
     built.focusFirst();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Esc is OK's in the Info window and nobody's in the About window; the
-    // close box closes either.
+    // Esc presses the button the table gives it (OK in the Info window),
+    // and none in the About window; the close box closes either.
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
-        if (m_escCloses)
-            m_ok->click();
+        if (m_escPresses)
+            m_escPresses->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -28,8 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QPushButton *m_ok = nullptr;
-    bool m_escCloses = false;
+    QPushButton *m_escPresses = nullptr;  // the button Esc presses; none in About
 };
 
 // The About window: title, version, description with thanks to the beta

@@ -132,8 +132,7 @@ QWidget *WindowControls::make(const session::Control &row, QWidget *parent, cons
         auto *label = new QLabel(parent);
         // A caption or a control text is never markup.
         label->setTextFormat(Qt::PlainText);
-        label->setText(row.content == session::Content::None ? caption
-                                                             : QString::fromStdString(session::contentText(row.content)));
+        label->setText(QString::fromStdString(session::labelText(m_table, row, m_openedFor)));
         if (row.flow != session::TextFlow::Line)
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.flow == session::TextFlow::WrappedAtTop);
@@ -159,7 +158,7 @@ QWidget *WindowControls::make(const session::Control &row, QWidget *parent, cons
     }
     case ControlKind::Button: {
         auto *button = new QPushButton(caption, parent);
-        button->setDefault(row.role != session::ButtonRole::None);
+        button->setDefault(&row == session::defaultButton(m_table));
         if (row.command != session::Command::None) {
             QObject::connect(button, &QPushButton::clicked, button,
                              [run = m_run, command = row.command, character = row.character] { run(command, character); });
