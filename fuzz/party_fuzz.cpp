@@ -49,6 +49,9 @@ constexpr ByteText kByteTexts[] = {
     {StatField::Intelligence, hand::kIntelligence}, {StatField::Vitality, hand::kVitality},
     {StatField::Luck, hand::kLuck},                 {StatField::Level, hand::kLevel},
 };
+// Every value but HP is one byte: a new one needs its row here, or its bytes
+// would go unchecked.
+static_assert(std::size(kByteTexts) + 1 == savestate::kStatCount, "every one-byte value has its row");
 
 std::uint8_t byteAt(const Bytes &file, std::size_t offset) { return offset < file.size() ? file[offset] : 0; }
 

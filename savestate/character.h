@@ -54,6 +54,28 @@ constexpr bool statsInEnumOrder()
 }
 static_assert(statsInEnumOrder(), "kStats lists the stats in StatField order");
 
+// Every value's field, and its copy, is one of the layout's fields
+// (field::kAll), which the layout holds inside the record and the written
+// block.
+constexpr bool inTheLayout(const RecordField &f)
+{
+    for (const RecordField &known : field::kAll) {
+        // cppcheck-suppress useStlAlgorithm ; the algorithms are constexpr only from C++20
+        if (known.fromStart == f.fromStart && known.width == f.width)
+            return true;
+    }
+    return false;
+}
+constexpr bool statFieldsAreInTheLayout()
+{
+    for (const StatInfo &info : kStats) {
+        if (!inTheLayout(info.field) || (info.copy && !inTheLayout(*info.copy)))
+            return false;
+    }
+    return true;
+}
+static_assert(statFieldsAreInTheLayout(), "every value's field is listed in field::kAll");
+
 // One character's panel: what the core loads and saves, what the session
 // shows in the main window and what it reads back from it.
 struct PanelValues {

@@ -128,4 +128,15 @@ inline constexpr std::uint32_t kBlockSize = kHighestPosition.value - kBlockFirst
 static_assert(kBlockFirst.value == 2936 && kBlockSize == 337);
 static_assert(kHighestPosition.offset() < 4096, "the block lies inside the file's first page");
 
+constexpr bool allFieldsInTheBlock()
+{
+    for (const RecordField &f : field::kAll) {
+        // cppcheck-suppress useStlAlgorithm
+        if (positionOf(1, f) < kBlockFirst || kHighestPosition < positionOf(kCharacterCount, f) + (f.width - 1))
+            return false;
+    }
+    return true;
+}
+static_assert(allFieldsInTheBlock(), "every field of every character lies in the block a command writes");
+
 } // namespace savestate

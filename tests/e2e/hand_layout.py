@@ -26,7 +26,8 @@ _party = dict((name, int(value, 0)) for name, value in _PARTY.findall(_source))
 GOLD = _party["kGold"]
 STEP_COUNTER = _party["kStepCounter"]
 PARTY_FIELD_WIDTH = _party["kPartyFieldWidth"]
-if len(FIELDS) != 12 or any(len(o) != 4 for o, _ in FIELDS.values()):
+if (not FIELDS or len(FIELDS) != len(re.findall(r"CharacterField k\w+\{", _source))
+        or any(len(o) != 4 for o, _ in FIELDS.values())):
     raise SystemExit(f"hand_layout.py could not read the table in {_HEADER}")
 
 

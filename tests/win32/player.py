@@ -16,6 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from hand_geometry import client_size  # noqa: E402
 from hand_layout import GOLD, STEP_COUNTER, field  # noqa: E402
 from make_fixture import party_image  # noqa: E402
 from words import Words  # noqa: E402
@@ -28,8 +29,9 @@ RUNS = {
     "german": ("de", 96, "de_DE.UTF-8", "Öffnen"),
     "dpi144": ("en", 144, None, "Open"),
 }
-# The main window's client area, 10560 x 3600 twips, in pixels at each DPI.
-MAIN_CLIENT = {96: [704, 240], 144: [1056, 360]}
+# The main window's client area in pixels at each DPI, from the hand-worked
+# size at 96 (whole twips to the pixel, so it scales exactly).
+MAIN_CLIENT = {dpi: [round(v * dpi / 96) for v in client_size("Form2")] for dpi in (96, 144)}
 MAX_GOLD = 983039
 MAX_STEPS = 9961471
 STATS = [("HPTXT", "HP"), ("StrTXT", "Strength"), ("AgilTXT", "Agility"), ("IntTXT", "Intelligence"),
