@@ -70,6 +70,7 @@ constexpr bool inTheLayout(const RecordField &f)
 constexpr bool statFieldsAreInTheLayout()
 {
     for (const StatInfo &info : kStats) {
+        // cppcheck-suppress useStlAlgorithm ; the algorithms are constexpr only from C++20
         if (!inTheLayout(info.field))
             return false;
     }

@@ -73,10 +73,10 @@ inline std::string labelText(const Window &window, const Control &row, int opene
 // picture reaches into the box; 0 where it does not.
 inline int textInset(const Window &window, const Control &row, int dpi = kLayoutDpi)
 {
-    const Control *picture = row.clearOf.empty() ? nullptr : findControl(window, row.clearOf.view());
-    if (!picture)
+    const Control *reachingIn = row.clearOf.empty() ? nullptr : findControl(window, row.clearOf.view());
+    if (!reachingIn)
         return 0;
-    return std::max(0, twipsToPixels(picture->place.right(), dpi) - twipsToPixels(row.place.left, dpi));
+    return std::max(0, twipsToPixels(reachingIn->place.right(), dpi) - twipsToPixels(row.place.left, dpi));
 }
 
 // The etched rule of `row` (kEtchedRule) in whole pixels at `dpi`, from the
@@ -135,7 +135,9 @@ public:
     Handle find(Matches matches) const
     {
         const auto found = std::find_if(m_made.begin(), m_made.end(), [&matches](const Made &m) { return matches(*m.row); });
-        return found == m_made.end() ? Handle{} : found->control;
+        if (found == m_made.end())
+            return Handle();
+        return found->control;
     }
 
     // Every row with its control, in the table's order once sorted.

@@ -114,9 +114,9 @@ public:
         if (inMagicEditor)
             inMagicEditor(magic);
     }
-    void showAbout() override { shown.push_back("About"); }
-    void showInfo() override { shown.push_back("Info"); }
-    void endProgram() override { shown.push_back("end"); }
+    void showAbout() override { shown.emplace_back("About"); }
+    void showInfo() override { shown.emplace_back("Info"); }
+    void endProgram() override { shown.emplace_back("end"); }
 
     Panel &panel(int character) { return panels.at(std::size_t(character - 1)); }
     std::string &text(int character, savestate::StatField stat)
