@@ -33,30 +33,26 @@ inline std::vector<const Control *> tabChain(const Window &window)
     return chain;
 }
 
-// A row whose control the window can focus: one Tab reaches that responds
-// from the start. A window gives the focus to the first such row of its tab
-// chain when it opens, where nothing else has asked for it.
-inline bool takesFocusAtStart(const Control &row)
+// The first row of `window` that `matches` holds for; null where none does.
+template <typename Matches>
+const Control *firstRow(const Window &window, Matches matches)
 {
-    return row.tabOrder != kNoTab && row.availability == Availability::Always;
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(), matches);
+    return found == window.controls.end() ? nullptr : &*found;
 }
 
 // The button Enter presses wherever the focus is in `window`: its row with a
 // role (ButtonRole::Default or DefaultAndCancel); null where there is none.
 inline const Control *defaultButton(const Window &window)
 {
-    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
-                                    [](const Control &row) { return row.role != ButtonRole::None; });
-    return found == window.controls.end() ? nullptr : &*found;
+    return firstRow(window, [](const Control &row) { return row.role != ButtonRole::None; });
 }
 
 // The button Esc presses (ButtonRole::DefaultAndCancel); null where Esc
 // presses none.
 inline const Control *cancelButton(const Window &window)
 {
-    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
-                                    [](const Control &row) { return row.role == ButtonRole::DefaultAndCancel; });
-    return found == window.controls.end() ? nullptr : &*found;
+    return firstRow(window, [](const Control &row) { return row.role == ButtonRole::DefaultAndCancel; });
 }
 
 // The text a label (`row`) shows when its window opens: the text of its
@@ -81,10 +77,10 @@ inline int textInset(const Window &window, const Control &row, int dpi = kLayout
 
 // The etched rule of `row` (kEtchedRule) in whole pixels at `dpi`, from the
 // control's top-left corner; each line at least one pixel high at any scale.
+// The white line starts right below the grey one, lightIndent further in.
 struct EtchedRuleLines {
     int shadowHeight;  // the grey line, from the top, the control's width
     int lightIndent;   // where the white line starts
-    int lightTop;      // right below the grey line
     int lightHeight;
 };
 inline EtchedRuleLines etchedRuleLines(const Control &row, int dpi = kLayoutDpi)
@@ -92,7 +88,7 @@ inline EtchedRuleLines etchedRuleLines(const Control &row, int dpi = kLayoutDpi)
     const auto atDpi = [dpi](int layoutPixels) { return std::max(1, twipsToPixels(layoutPixels * kTwipsPerPixel, dpi)); };
     const int shadow = atDpi(kEtchedRule.shadowPixels);
     return {shadow, twipsToPixels(row.place.left + kEtchedRule.lightIndent, dpi) - twipsToPixels(row.place.left, dpi),
-            shadow, atDpi(kEtchedRule.lightPixels)};
+            atDpi(kEtchedRule.lightPixels)};
 }
 
 // The controls a front end made for a window's rows (a widget, a window

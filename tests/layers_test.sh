@@ -28,24 +28,21 @@ fi
 # A call through the session (session.maxGold()) is fine; one to the core,
 # qualified or not, is not.
 core_calls='(savestate::|(^|[^.>:[:alnum:]_]))(saveParty|loadParty|loadCharacter|characterWrites|maxGold|maxSteps|maxExperience|saveSpellCharges|readSpellCharges|fillEmptySpellTexts|openFileForEditing)\s*\('
-for front in ui win32; do
-  if grep -rnE 'Cause::|\bSaveState\b|\bErrorKind\b|openFileForEditing' "$source/$front"; then
-    complain "$front/ names an error cause or holds a save state (above)"
-  fi
-  if grep -rnE "$core_calls" "$source/$front"; then
-    complain "$front/ calls a command of the core itself (above)"
-  fi
-done
 # Every command goes to the session as the tables name it, and a control or
 # menu entry is found through its row, never by a name written into a front
 # end: a new entry in a table then needs no front-end code.
+own_decision='case\s+(session::)?Command::'
+own_lookup='(findChild<[^>]*>|\bcontrol|\bwidget|\bget<[^>]*>|\bnamed)\(\s*(QStringLiteral\(|QLatin1String\(|L?")'
 for front in ui win32; do
-  if grep -rnE 'case\s+(session::)?Command::' "$source/$front"; then
-    complain "$front/ decides what a command does itself; hand it to session::Session::run (above)"
-  fi
-  if grep -rnE '(findChild<[^>]*>|\bcontrol|\bwidget|\bget<[^>]*>|\bnamed)\(\s*(QStringLiteral\(|QLatin1String\(|L?")' "$source/$front"; then
-    complain "$front/ looks a control up by a name of its own; find it through its table row (above)"
-  fi
+  for check in \
+      'Cause::|\bSaveState\b|\bErrorKind\b|openFileForEditing|names an error cause or holds a save state' \
+      "$core_calls|calls a command of the core itself" \
+      "$own_decision|decides what a command does itself; hand it to session::Session::run" \
+      "$own_lookup|looks a control up by a name of its own; find it through its table row"; do
+    if grep -rnE "${check%|*}" "$source/$front"; then
+      complain "$front/ ${check##*|} (above)"
+    fi
+  done
 done
 if grep -rnE '^\s*#\s*include\s*[<"](Q|qt|ui/)' "$source/win32"; then
   complain "win32/ includes a Qt header or one of the Qt windows' (above)"

@@ -39,10 +39,6 @@ MainWindow::MainWindow(session::Opener opener, QWidget *parent)
 
     const auto run = [this](session::Command command, int character) { m_session.run(command, character); };
     m_menu = buildMenuBar(menuBar(), session::kMainWindow, run);
-    for (const session::MenuEntry &entry : session::kMainWindow.menu) {
-        if (!entry.shortcut.empty())
-            m_menuKeys.push_back(keySequence(entry.shortcut));
-    }
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(clientSize(session::kMainWindow));
@@ -185,7 +181,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // field's text and the clipboard untouched.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        if (std::find(m_menuKeys.begin(), m_menuKeys.end(), pressed) != m_menuKeys.end())
+        if (std::any_of(m_menu.begin(), m_menu.end(), [&pressed](const auto &made) {
+                return !made.second->shortcut().isEmpty() && made.second->shortcut() == pressed;
+            }))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);

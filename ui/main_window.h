@@ -72,10 +72,8 @@ private:
     session::Session m_session;
     PathAsker m_askPath;
     std::unique_ptr<WindowControls> m_controls;
+    // The menu bar's entries; their keys act from inside a text field too.
     MadeMenu m_menu;
-    // The keys of the menu bar's entries, which act from inside a text field
-    // too.
-    std::vector<QKeySequence> m_menuKeys;
     std::array<CharacterPanel *, savestate::kCharacterCount> m_panels{};
     // The program is ending: the close that follows asks the session nothing.
     bool m_ending = false;

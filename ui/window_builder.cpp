@@ -44,7 +44,7 @@ protected:
         const session::EtchedRuleLook &look = session::kEtchedRule;
         QPainter painter(this);
         painter.fillRect(0, 0, width(), m_lines.shadowHeight, colour(look.shadow));
-        painter.fillRect(m_lines.lightIndent, m_lines.lightTop, width() - m_lines.lightIndent, m_lines.lightHeight,
+        painter.fillRect(m_lines.lightIndent, m_lines.shadowHeight, width() - m_lines.lightIndent, m_lines.lightHeight,
                          colour(look.light));
     }
 
@@ -215,7 +215,7 @@ void WindowControls::focusFirst() const
 {
     for (const session::Control *row : session::tabChain(m_table)) {
         QWidget *control = m_made.of(*row);
-        if (session::takesFocusAtStart(*row) && control->isEnabled()) {
+        if (control->isEnabled() && control->isVisibleTo(control->window())) {
             focusControl(control);
             return;
         }

@@ -76,9 +76,9 @@ public:
     // Locks or unlocks every control the table makes available with an open
     // file (session::Availability::WithFile).
     void enableWithFile(bool enabled) const;
-    // Gives the focus to the first control of the tab chain that takes it
-    // (session::takesFocusAtStart), with its text selected where it holds text
-    // one types into.
+    // Gives the focus to the first control of the tab chain that responds
+    // (enabled and shown), with its text selected where it holds text one
+    // types into, as the Win32 windows do.
     void focusFirst() const;
 
 private:

@@ -331,8 +331,8 @@ bool WindowControls::draw(const DRAWITEMSTRUCT &item, HBRUSH background) const
     const session::EtchedRuleLook &look = session::kEtchedRule;
     const session::EtchedRuleLines lines = session::etchedRuleLines(*row, m_dpi);
     const RECT shadowLine{box.left, box.top, box.right, box.top + lines.shadowHeight};
-    const RECT lightLine{box.left + lines.lightIndent, box.top + lines.lightTop, box.right,
-                         box.top + lines.lightTop + lines.lightHeight};
+    const RECT lightLine{box.left + lines.lightIndent, box.top + lines.shadowHeight, box.right,
+                         box.top + lines.shadowHeight + lines.lightHeight};
     HBRUSH shadowBrush = CreateSolidBrush(colourRef(look.shadow));
     HBRUSH lightBrush = CreateSolidBrush(colourRef(look.light));
     FillRect(item.hDC, &shadowLine, shadowBrush);
