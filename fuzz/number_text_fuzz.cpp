@@ -3,6 +3,7 @@
 // even and the range of their field.
 
 // Std
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,17 @@ void checkAgrees(std::optional<Int> read, double rounded, double lowest, double 
         check(static_cast<double>(*read) == rounded, "the whole number read is the rounded number");
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+// The one-byte characters that draw nothing: the controls and the space.
+bool isBlank(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b <= 0x20 || b == 0x7F;
+}
+
+// A few of the longer characters that draw nothing, in UTF-8.
+constexpr std::string_view kInvisible[] = {
+    "\xC2\xA0", "\xC2\xAD", "\xE2\x80\x8B", "\xE2\x80\x8F", "\xE2\x80\xAE", "\xEF\xBB\xBF", "\xE3\x80\x80",
+};
 
 } // namespace
 
@@ -58,5 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             withoutBlanks += c;
     }
     check(savestate::leadingNumber(withoutBlanks) == number, "blanks do not change the number");
+
+    // Nor do the longer ones, put between any two bytes of a text made of
+    // ASCII alone (where no byte can belong to another character).
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (std::size_t at = 0; at <= text.size() && at < 8; ++at) {
+            for (const std::string_view invisible : kInvisible) {
+                std::string with(text.substr(0, at));
+                with += invisible;
+                with += text.substr(at);
+                check(savestate::leadingNumber(with) == number, "a character that draws nothing does not change the number");
+            }
+        }
+    }
     return 0;
 }

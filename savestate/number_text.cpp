@@ -8,25 +8,23 @@
 #include <string>
 #include <system_error>
 
+// Project
+#include "savestate/utf8.h"
+
 namespace savestate {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Walks a text one character at a time, stepping over blanks wherever they
-// stand, as the reading rule wants.
+// Walks a text one character at a time; the text has no blanks left (see
+// readable()).
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_text(text) { skipBlanks(); }
+    explicit Reader(std::string_view text) : m_text(text) {}
 
     bool atEnd() const { return m_pos >= m_text.size(); }
     char peek() const { return atEnd() ? '\0' : m_text[m_pos]; }
-    void next()
-    {
-        ++m_pos;
-        skipBlanks();
-    }
+    void next() { ++m_pos; }
     bool take(char c)
     {
         if (atEnd() || peek() != c)
@@ -37,12 +35,6 @@ public:
     bool takeEither(char a, char b) { return take(a) || take(b); }
 
 private:
-    void skipBlanks()
-    {
-        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
-            ++m_pos;
-    }
-
     std::string_view m_text;
     std::size_t m_pos = 0;
 };
@@ -150,32 +142,82 @@ double readDecimal(Reader &in)
     return negative ? -value : value;
 }
 
-// The text as the reader reads it: without its blanks, which count for
-// nothing wherever they stand, and with full-width digits (U+FF10 to U+FF19,
-// which an East Asian input method types) as the ASCII digits they stand
-// for. Those are three bytes each in UTF-8, EF BC 90 to EF BC 99; the blanks
-// go first, so that one standing amid such bytes (no valid text has one
-// there) cannot make the number differ from the text without it. Nothing
-// else is changed, so every other character still ends the number where it
-// stands.
+// Characters that draw nothing, as code point ranges: the spaces (the
+// no-break, the ideographic and every other Unicode space), the controls,
+// and the characters Unicode marks as drawing nothing (format characters
+// such as the zero-width space and the joiners, the bidirectional marks and
+// controls, the soft hyphen, the byte-order mark, fillers, variation
+// selectors and tags). A player who pastes one into a field sees only the
+// digits around it, so the number read must be the one those digits show.
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+constexpr Range kInvisible[] = {
+    {0x0000, 0x0020},   // C0 controls, space
+    {0x007F, 0x00A0},   // DEL, C1 controls, no-break space
+    {0x00AD, 0x00AD},   // soft hyphen
+    {0x034F, 0x034F},   // combining grapheme joiner
+    {0x061C, 0x061C},   // Arabic letter mark
+    {0x115F, 0x1160},   // Hangul fillers
+    {0x1680, 0x1680},   // Ogham space mark
+    {0x17B4, 0x17B5},   // Khmer inherent vowels
+    {0x180B, 0x180F},   // Mongolian selectors and vowel separator
+    {0x2000, 0x200F},   // spaces, zero-width space, joiners, left-to-right and right-to-left marks
+    {0x2028, 0x202F},   // line and paragraph separators, bidirectional embeddings, narrow no-break space
+    {0x205F, 0x206F},   // medium mathematical space, word joiner, invisible operators, isolates
+    {0x3000, 0x3000},   // ideographic space
+    {0x3164, 0x3164},   // Hangul filler
+    {0xFE00, 0xFE0F},   // variation selectors
+    {0xFEFF, 0xFEFF},   // byte-order mark (zero-width no-break space)
+    {0xFFA0, 0xFFA0},   // half-width Hangul filler
+    {0xFFF0, 0xFFFB},   // reserved ignorables, interlinear annotation
+    {0x13430, 0x1343F}, // Egyptian hieroglyph format controls
+    {0x1BCA0, 0x1BCA3}, // shorthand format controls
+    {0x1D173, 0x1D17A}, // musical symbol format controls
+    {0xE0000, 0xE0FFF}, // tags, variation selectors supplement
+};
+
+bool isInvisible(char32_t c)
+{
+    for (const Range &range : kInvisible) {
+        // cppcheck-suppress useStlAlgorithm
+        if (c >= range.first && c <= range.last)
+            return true;
+    }
+    return false;
+}
+
+// The text as the reader reads it: without the characters that draw
+// nothing, which count for nothing wherever they stand, and with full-width
+// digits (U+FF10 to U+FF19, which an East Asian input method types) as the
+// ASCII digits they stand for. The one-byte blanks and controls go first,
+// byte by byte, so that one standing amid the bytes of another character (no
+// valid text has one there) cannot make the number differ from the text
+// without it. Nothing else is changed, so every other character, and any
+// byte that is not well-formed UTF-8, still ends the number where it stands.
 std::string readable(std::string_view text)
 {
     std::string bare;
     bare.reserve(text.size());
     for (const char c : text) {
-        if (!isBlank(c))
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 || !isInvisible(b))
             bare += c;
     }
     std::string out;
     out.reserve(bare.size());
-    for (std::size_t i = 0; i < bare.size(); ++i) {
-        if (i + 2 < bare.size() && bare[i] == '\xEF' && bare[i + 1] == '\xBC' && bare[i + 2] >= '\x90' &&
-            bare[i + 2] <= '\x99') {
-            out += static_cast<char>('0' + (bare[i + 2] - '\x90'));
-            i += 2;
-        } else {
-            out += bare[i];
+    for (std::size_t i = 0; i < bare.size();) {
+        const Utf8Char d = utf8At(bare, i);
+        if (d.length == 0) {
+            out += bare[i++];
+            continue;
         }
+        if (d.code >= 0xFF10 && d.code <= 0xFF19)
+            out += static_cast<char>('0' + (d.code - 0xFF10));
+        else if (!isInvisible(d.code))
+            out.append(bare, i, d.length);
+        i += d.length;
     }
     return out;
 }

@@ -12,8 +12,15 @@ namespace savestate {
 
 // The value of the leading number of `text` (UTF-8), before any rounding.
 //
-// - Blanks (space, tab, line feed) are skipped wherever they stand, also
-//   between digits: " 1 2" reads as 12, "- 5" as -5.
+// - Blanks are skipped wherever they stand, also between digits: " 1 2"
+//   reads as 12, "- 5" as -5. A blank is any character that draws nothing:
+//   space, tab and line feed, every control character (a carriage return
+//   too), every other space (the no-break space U+00A0, the ideographic
+//   space U+3000...), and the characters that Unicode marks as drawing
+//   nothing (the zero-width space U+200B, the joiners, the right-to-left
+//   mark U+200F and the other bidirectional controls, the soft hyphen
+//   U+00AD, the byte-order mark, variation selectors, tags), so a text
+//   reads as the digits it shows: U+200F before "5" reads as 5.
 // - Then: an optional sign (+ or -), ASCII digits, one decimal point (a full
 //   stop; a comma ends the number) with further digits, and an optional
 //   exponent (E or e, an optional sign, digits): "1e2" is 100, "1e" is 1,

@@ -36,7 +36,6 @@ const Case kCases[] = {
     {".e5", 0, 0, 0},
     {"--5", 0, 0, 0},
     {"+-5", 0, 0, 0},
-    {"\r1", 0, 0, 0},  // a carriage return is not a blank
     // The leading number; the rest is ignored.
     {"0", 0, 0, 0},
     {"7x", 7, 7, 7},
@@ -66,6 +65,37 @@ const Case kCases[] = {
     {"+ 5", 5, 5, 5},
     {"1 e 2", 100, 100, 100},
     {"& H 1F", 31, 31, 31},
+    // Every character that draws nothing is a blank: pasted before, amid or
+    // after the digits, the field shows only the digits, and they are what
+    // is read.
+    {"\xE2\x80\x8F" "5", 5, 5, 5},            // U+200F, right-to-left mark
+    {"\xC2\xA0" "5", 5, 5, 5},                 // U+00A0, no-break space
+    {"\xE2\x80\x8B" "5", 5, 5, 5},            // U+200B, zero-width space
+    {"\xC2\xAD" "5", 5, 5, 5},                 // U+00AD, soft hyphen
+    {"\xE2\x80\xAE" "5", 5, 5, 5},            // U+202E, right-to-left override
+    {"\x01" "5", 5, 5, 5},                      // U+0001, a control
+    {"\r1", 1, 1, 1},                           // a carriage return is a control too
+    {"\x7F" "5", 5, 5, 5},                      // U+007F, delete
+    {"\xC2\x85" "5", 5, 5, 5},                 // U+0085, a control of the second set
+    {"\xEF\xBB\xBF" "12", 12, 12, 12},        // U+FEFF, the byte-order mark
+    {"1\xE2\x80\x8D" "2", 12, 12, 12},        // U+200D, zero-width joiner, amid the digits
+    {"-\xE2\x81\xA0" "5", -5, kNone, -5},     // U+2060, word joiner, after the sign
+    {"1\xE3\x80\x80" "2", 12, 12, 12},        // U+3000, ideographic space
+    {"\xE2\x80\xAF" "7", 7, 7, 7},            // U+202F, narrow no-break space
+    {"\xEF\xB8\x8F" "7", 7, 7, 7},            // U+FE0F, a variation selector
+    {"\xF3\xA0\x80\x81" "7", 7, 7, 7},       // U+E0001, a language tag
+    {"\xE2\x81\xA6" "4\xE2\x81\xA9", 4, 4, 4}, // U+2066 and U+2069, an isolate around the digit
+    // Characters next to those that draw something still end the number.
+    {"\xE2\x80\x90" "5", 0, 0, 0},            // U+2010, a hyphen
+    {"5\xE2\x80\x8A" "5", 55, 55, 55},        // U+200A, hair space: a space, like any other
+    {"\xC2\xAE" "5", 0, 0, 0},                 // U+00AE, the registered sign
+    {"\xE2\x80\xB0" "5", 0, 0, 0},            // U+2030, per mille
+    {"\xD8\x80" "5", 0, 0, 0},                 // U+0600, Arabic number sign: it draws
+    // Bytes that are not UTF-8 are no blank, nor is a sequence cut short.
+    {"\xFF" "5", 0, 0, 0},
+    {"\xE2\x80" "5", 0, 0, 0},
+    {"\xC0\xA0" "5", 0, 0, 0},                 // an overlong space
+    {"\xED\xA0\x80" "5", 0, 0, 0},            // a lone surrogate
     // Hexadecimal and octal, as plain values.
     {"&H1F", 31, 31, 31},
     {"&h1f", 31, 31, 31},
