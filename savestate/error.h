@@ -36,6 +36,10 @@ enum class Cause {
 
     // The file could not be opened.
     NoFileName,           // the path is empty
+    // The path holds a name the system cannot show (not UTF-8) and several
+    // files of its folder read alike, so which one the player chose is
+    // unknown.
+    NamesReadAlike,
     NotARegularFile,      // a folder, pipe, socket or device: `fileType`
     SystemFileSystem,     // it lies on proc, sysfs and the like: `fileSystem`
     LinkToNothing,        // a symbolic link whose target does not exist
@@ -47,6 +51,9 @@ enum class Cause {
     // writing anyway.
     HeldByAnotherProgram,
     ReadOnlyFile,  // the file carries the read-only attribute (Windows)
+    // The file's permissions do not let the player both read and write it
+    // (POSIX); the editor opens only such files.
+    NoReadWritePermission,
 
     // The system refused a step on the open file: `systemError`. WriteRefused
     // and FlushRefused fill `aftermath`, CheckRefused and SizeRefused do when
@@ -58,20 +65,26 @@ enum class Cause {
     FlushRefused,     // making sure the disk holds the written bytes
     PutBackRefused,   // putting the earlier bytes back after a failed write
 
-    TooShort,  // the file cannot hold every field the editor writes: `length`
+    // What the file holds cannot be a save state, so no command can write
+    // it; refused at its open.
+    TooShort,    // the file cannot hold every field the editor writes: `length`
+    PackedFile,  // it begins with a compressed or archive format's signature: `format`
 
     // Another program acted since the editor last read or wrote the file;
     // nothing was written.
     DeletedSinceRead,
     ReplacedSinceRead,  // the path leads to another file now
     ChangedSinceRead,
+    // The file still holds part of the editor's own write that failed and
+    // whose earlier bytes could not be put back; no other program changed it.
+    FailedWriteLeftInFile,
 
     // Another program acted while the command wrote: it wrote and flushed,
     // but the save is not where the player expects it.
     DeletedWhileSaving,
     ReplacedWhileSaving,
     CutShortWhileSaving,  // `length`: found now, and `wanted` as it was before
-    WrittenIntoWhileSaving,  // `otherBytes`
+    WrittenIntoWhileSaving,  // `otherBytes`, `otherBytesAt`, or `length` when it grew
 
     // A typed text does not fit its field: `text`, `range`, and `field` for a
     // character panel or `spellCharge` for the magic level editor.
@@ -82,7 +95,7 @@ enum class Cause {
 enum class ErrorKind {
     NoFileOpen,
     CannotOpen,          // the system refused the file, or it is not a regular file
-    TooShort,
+    NotASaveState,       // too short, or packed: no command can write it
     ChangedOnDisk,       // nothing was written; the window asks what to do
     ChangedWhileSaving,
     OutOfRange,
@@ -95,6 +108,7 @@ constexpr ErrorKind kindOf(Cause cause)
     case Cause::NoFileOpen:
         return ErrorKind::NoFileOpen;
     case Cause::NoFileName:
+    case Cause::NamesReadAlike:
     case Cause::NotARegularFile:
     case Cause::SystemFileSystem:
     case Cause::LinkToNothing:
@@ -103,12 +117,15 @@ constexpr ErrorKind kindOf(Cause cause)
     case Cause::OpenAgainRefused:
     case Cause::HeldByAnotherProgram:
     case Cause::ReadOnlyFile:
+    case Cause::NoReadWritePermission:
         return ErrorKind::CannotOpen;
     case Cause::TooShort:
-        return ErrorKind::TooShort;
+    case Cause::PackedFile:
+        return ErrorKind::NotASaveState;
     case Cause::DeletedSinceRead:
     case Cause::ReplacedSinceRead:
     case Cause::ChangedSinceRead:
+    case Cause::FailedWriteLeftInFile:
         return ErrorKind::ChangedOnDisk;
     case Cause::DeletedWhileSaving:
     case Cause::ReplacedWhileSaving:
@@ -144,8 +161,16 @@ enum class Aftermath {
 // editor was saving (WrittenIntoWhileSaving).
 enum class OtherBytes {
     None,
-    OverTheEditors,    // over part of what the editor wrote: the file does not hold the save
-    BesideTheEditors,  // around it: the file holds the save and the other program's bytes too
+    OverTheEditors,    // over part of what the command wrote: the file does not hold the save
+    BesideTheEditors,  // elsewhere: every value the command wrote is in the file, and the other program's bytes too
+};
+
+// A stretch of the file, from the 1-based position `first` to `last`, both
+// in.
+struct Span {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    friend bool operator==(const Span &a, const Span &b) { return a.first == b.first && a.last == b.last; }
 };
 
 // Lengths of the file in bytes. TooShort: the length `found` and the least
@@ -169,6 +194,10 @@ struct Error {
     Aftermath aftermath = Aftermath::None;
     int putBackError = 0;  // errno
     OtherBytes otherBytes = OtherBytes::None;
+    // The first and the last byte that differ from what the command left,
+    // where another program wrote among the bytes the command reads.
+    std::optional<Span> otherBytesAt = std::nullopt;
+    std::string format;  // PackedFile: the format's name ("gzip")
     std::optional<FieldRef> field = std::nullopt;
     std::optional<int> spellCharge = std::nullopt;  // a block index, as SpellTexts are indexed
     std::string text;

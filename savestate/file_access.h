@@ -84,18 +84,37 @@ int stampOfPath(const std::string &path, FileStamp &out);
 // device, no pipe, nothing that is gone. Looks only; opens nothing.
 bool isRegularFile(const std::string &path);
 
+// The path on the disk of `path` as a file dialog or a drop handed it over.
+// A toolkit shows a name that is not valid UTF-8 with U+FFFD in place of the
+// bytes it cannot read, and hands back that spelling, which names another
+// file or none. So where a name in `path` holds U+FFFD, its folder is
+// searched for the names that read alike (each run of bytes that are not
+// UTF-8, or of U+FFFD, read as one mark): exactly one is taken as the name
+// the player chose, by its own bytes; none leaves the name as it is (the
+// open then says it names no file); more than one is NamesReadAlike, as
+// opening any of them might open a file the player did not choose. A path
+// without U+FFFD is returned as it is, unlooked at, and so is every path on
+// Windows, whose names reach the editor in UTF-16, whole.
+Result<std::string> spelledPath(const std::string &path);
+
 // Opens `path` for reading and writing without truncating it. A path that
 // names no file is refused (OpenRefused with ENOENT): nothing is ever created.
-// The path is looked at before it is opened: anything but a
-// regular file (a folder, a device, a pipe, a socket) is refused without being
-// opened, so an open never hangs, never wakes a program waiting on a pipe and
-// never writes into a device; so is a file on one of the system's own file
-// systems (proc, sysfs, debugfs, cgroup and the like), whose "files" are the
-// kernel's settings. The file opened must be the one looked at (same device
-// and inode), or the open is refused. A symbolic link to a regular file is
-// followed; one that leads nowhere is refused as LinkToNothing. A write
-// beyond the process's file-size limit fails with EFBIG rather than ending
-// the program (SIGXFSZ is ignored once a file is open).
+// What the path leads to is looked at before it is opened for reading and
+// writing: anything but a regular file (a folder, a device, a pipe, a
+// socket) is refused without being opened, so an open never hangs, never
+// wakes a program waiting on a pipe and never writes into a device; so is a
+// file on one of the system's own file systems (proc, sysfs, debugfs, cgroup
+// and the like), whose "files" are the kernel's settings. On Linux the look
+// is at what a descriptor that opens nothing (O_PATH) reached, and the file
+// is then opened through that descriptor, so a path swapped for a pipe
+// between the look and the open still opens only the file looked at. The
+// file opened must be the one looked at, and the path must still lead to it
+// (same device and inode), or the open is refused as SwappedWhileOpening. A
+// symbolic link to a regular file is followed; one that leads nowhere is
+// refused as LinkToNothing. A file whose permissions do not let the player
+// read and write it is NoReadWritePermission. A write beyond the process's
+// file-size limit fails with EFBIG rather than ending the program (SIGXFSZ
+// is ignored once a file is open).
 //
 // On Windows the same promises hold, in Windows' terms. The file is opened
 // sharing reading, writing and deletion, so other programs may still read,

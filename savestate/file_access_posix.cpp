@@ -5,12 +5,19 @@
 #include <cerrno>
 #include <csignal>
 #include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // System
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+
+// Project
+#include "savestate/utf8.h"
 
 // The POSIX form of the file access; the Windows form is
 // file_access_win32.cpp, beside this one.
@@ -122,16 +129,102 @@ constexpr SystemFileSystem kSystemFileSystems[] = {
     {0x7655821UL, "resctrl"},
 };
 
-// The name of the system file system `path` lies on, or null.
-const char *systemFileSystem(const std::string &path)
+// The name of the system file system the file open as `fd` lies on, or null.
+const char *systemFileSystem(int fd)
 {
     struct statfs fs {};
-    if (::statfs(path.c_str(), &fs) != 0)
+    if (::fstatfs(fd, &fs) != 0)
         return nullptr;  // the open that follows reports any real trouble
     const auto type = static_cast<unsigned long>(fs.f_type) & 0xffffffffUL;
     const auto *found = std::find_if(std::begin(kSystemFileSystems), std::end(kSystemFileSystems),
                                      [type](const SystemFileSystem &system) { return system.type == type; });
     return found == std::end(kSystemFileSystems) ? nullptr : found->name;
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Opens for reading and writing the file that `looked` (an O_PATH
+// descriptor) reached, through the descriptor itself: the path may lead
+// elsewhere by now. Without /proc, the path is opened again, with O_NONBLOCK
+// so that it cannot wait should it have turned into a pipe meanwhile, and
+// the caller's checks refuse whatever else it reached. -1 with errno set on
+// failure.
+int openForEditing(int looked, const std::string &path)
+{
+    constexpr int kFlags = O_RDWR | O_NOCTTY | O_CLOEXEC;
+    const std::string self = "/proc/self/fd/" + std::to_string(looked);
+    const int fd = ::open(self.c_str(), kFlags);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    const int again = ::open(path.c_str(), kFlags | O_NONBLOCK);
+    if (again < 0)
+        return -1;
+    const int flags = ::fcntl(again, F_GETFL);
+    if (flags < 0 || ::fcntl(again, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(again);
+        errno = error;
+        return -1;
+    }
+    return again;
+}
+
+// The bytes of a name that are no UTF-8, and U+FFFD, the mark a toolkit
+// shows for them, each run of them as one mark (0xFF, which no UTF-8 holds):
+// two names that read alike once shown give the same key.
+std::string readingKey(std::string_view name)
+{
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string key;
+    bool inMark = false;
+    for (std::size_t i = 0; i < name.size();) {
+        const Utf8Char c = utf8At(name, i);
+        if (c.length == 0 || c.code == kReplacement) {
+            if (!inMark)
+                key += '\xFF';
+            inMark = true;
+            i += c.length == 0 ? 1 : c.length;
+        } else {
+            key.append(name, i, c.length);
+            inMark = false;
+            i += c.length;
+        }
+    }
+    return key;
+}
+
+// The names in `folder` that read as `shown` does.
+std::vector<std::string> namesReadingAs(const std::string &folder, std::string_view shown)
+{
+    std::vector<std::string> names;
+    DIR *dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return names;  // the open that follows says why
+    const std::string key = readingKey(shown);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (readingKey(entry->d_name) == key)
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 // A write past the process's file-size limit (ulimit -f) raises SIGXFSZ,
@@ -145,6 +238,33 @@ void ignoreFileSizeSignal()
 }
 
 } // namespace
+
+Result<std::string> spelledPath(const std::string &path)
+{
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    if (path.find(kReplacement) == std::string::npos)
+        return path;
+    // Name by name from the start, each found in the folder spelled so far.
+    std::string spelled;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name = std::string_view(path).substr(start, end - start);
+        if (name.find(kReplacement) == std::string_view::npos) {
+            spelled += name;
+        } else {
+            const std::string folder = spelled.empty() ? "." : spelled;
+            const std::vector<std::string> alike = namesReadingAs(folder, name);
+            if (alike.size() > 1)
+                return fileError(Cause::NamesReadAlike, path);
+            spelled += alike.empty() ? std::string(name) : alike.front();
+        }
+        if (end < path.size())
+            spelled += '/';
+        start = end + 1;
+    }
+    return spelled;
+}
 
 int stampOfPath(const std::string &path, FileStamp &out)
 {
@@ -166,53 +286,48 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
     if (path.empty())
         return fileError(Cause::NoFileName, path);
 
-    // O_NONBLOCK keeps the open from waiting should the path turn into a pipe
-    // or a device after it was looked at; it is cleared again below. There
-    // is no O_CREAT: a path that names no file is reported, never made into
-    // an empty one that would then show an all-zero party.
-    constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    struct stat looked {};
-    if (::stat(path.c_str(), &looked) != 0) {
+    // The look: a descriptor that reaches the file without opening it, so a
+    // pipe is not woken and a device not acted on. There is no O_CREAT
+    // anywhere: a path that names no file is reported, never made into an
+    // empty one.
+    const Descriptor looked(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    if (looked.get() < 0) {
         const int error = errno;
         struct stat link {};
         if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
             return fileError(Cause::LinkToNothing, path);
         return fileError(Cause::OpenRefused, path, error);
     }
-    // Opening is itself an act on a pipe or a device, so their kind is told
-    // from the look alone.
-    if (!S_ISREG(looked.st_mode))
-        return notASaveState(path, typeOf(looked.st_mode));
-    if (const char *system = systemFileSystem(path)) {
+    struct stat seen {};
+    if (::fstat(looked.get(), &seen) != 0)
+        return fileError(Cause::OpenRefused, path, errno);
+    if (!S_ISREG(seen.st_mode))
+        return notASaveState(path, typeOf(seen.st_mode));
+    if (const char *system = systemFileSystem(looked.get())) {
         Error error = fileError(Cause::SystemFileSystem, path);
         error.fileSystem = system;
         return error;
     }
-    const int fd = ::open(path.c_str(), kFlags);
-    if (fd < 0) {
+
+    Descriptor file(openForEditing(looked.get(), path));
+    if (file.get() < 0) {
         const int error = errno;
+        if (error == EACCES)
+            return fileError(Cause::NoReadWritePermission, path, error);
         return fileError(Cause::OpenRefused, path, error);
     }
     ignoreFileSizeSignal();
 
-    // The file opened must still be the one looked at.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fileError(Cause::OpenRefused, path, error);
-    }
-    if (st.st_dev != looked.st_dev || st.st_ino != looked.st_ino || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    // The file opened must be the one looked at, and the path must still
+    // lead to it (a look, which opens nothing).
+    struct stat opened {};
+    if (::fstat(file.get(), &opened) != 0)
+        return fileError(Cause::OpenRefused, path, errno);
+    struct stat atPath {};
+    if (!S_ISREG(opened.st_mode) || !sameFile(opened, seen) || ::stat(path.c_str(), &atPath) != 0 ||
+        !sameFile(atPath, seen))
         return fileError(Cause::SwappedWhileOpening, path);
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return fileError(Cause::OpenRefused, path, error);
-    }
-    return std::unique_ptr<FileAccess>(std::make_unique<PosixFileAccess>(fd));
+    return std::unique_ptr<FileAccess>(std::make_unique<PosixFileAccess>(file.release()));
 }
 
 } // namespace savestate

@@ -563,6 +563,15 @@ std::optional<SystemPath> systemPathOf(const std::string &path)
     return out;
 }
 
+Result<std::string> spelledPath(const std::string &path)
+{
+    // Windows hands names over in UTF-16, which the windows turn into UTF-8
+    // whole. Only a name holding a lone surrogate, which NTFS allows and no
+    // ordinary program makes, would come through as U+FFFD; such a name then
+    // names no file, and the open says so.
+    return path;
+}
+
 int stampOfPath(const std::string &path, FileStamp &out)
 {
     const auto system = systemPathOf(path);

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <utility>
 
+// Project
+#include "savestate/packed_formats.h"
+
 namespace savestate {
 
 SaveState::SaveState() : SaveState(openFileForEditing) {}
@@ -13,23 +16,46 @@ SaveState::SaveState(Opener opener) : m_opener(std::move(opener)) {}
 
 Status SaveState::open(const std::string &path)
 {
-    close();
+    auto spelled = spelledPath(path);
+    if (!spelled)
+        return spelled.error();
+    return openSpelled(std::move(spelled).value());
+}
+
+Status SaveState::openSpelled(std::string path)
+{
+    // Nothing of the state changes until the file is known to be a save
+    // state: a refused open leaves the file open before as it was.
     auto opened = m_opener(path);
     if (!opened)
         return opened.error();
     const File file = std::move(opened).value();
     // The stamp before the read: a write by another program while the block
     // is read moves the stamp past the one kept, so the next command asks.
-    const std::optional<FileStamp> stamp = stampOf(*file);
-    std::vector<std::uint8_t> bytes(kBlockSize, 0);
-    m_path = path;  // for the read's error
-    if (Status read = readInto(*file, kBlockFirst, bytes); !read) {
-        m_path.clear();
-        return read;
+    const FileStatus status = file->status();
+    if (status.error != 0)
+        return fileError(Cause::SizeRefused, path, status.error);
+    // Everything from the file's first byte to the last one a command
+    // writes: its beginning tells a packed file, and its end is the block.
+    std::vector<std::uint8_t> bytes(kHighestPosition.value, 0);
+    const IoResult read = file->readAt(0, bytes.data(), bytes.size());
+    if (read.error != 0)
+        return fileError(Cause::ReadRefused, path, read.error);
+    if (const char *format = packedFormatOf(bytes.data(), read.count)) {
+        Error error = fileError(Cause::PackedFile, path);
+        error.format = format;
+        return error;
+    }
+    if (status.size < kHighestPosition.value) {
+        Error error = fileError(Cause::TooShort, path);
+        error.length = {status.size, kHighestPosition.value};
+        return error;
     }
     m_open = true;
-    m_stamp = stamp;
-    m_seen = std::move(bytes);
+    m_path = std::move(path);
+    m_stamp = status.stamped ? std::optional<FileStamp>(status.stamp) : std::nullopt;
+    m_seen.assign(bytes.begin() + static_cast<std::ptrdiff_t>(kBlockFirst.offset()), bytes.end());
+    m_leftover.reset();
     return {};
 }
 
@@ -39,11 +65,13 @@ void SaveState::close()
     m_path.clear();
     m_stamp.reset();
     m_seen.clear();
+    m_leftover.reset();
 }
 
 bool SaveState::sameVersion(const SaveState &other) const
 {
-    return m_open == other.m_open && m_path == other.m_path && m_stamp == other.m_stamp && m_seen == other.m_seen;
+    return m_open == other.m_open && m_path == other.m_path && m_stamp == other.m_stamp && m_seen == other.m_seen &&
+           m_leftover == other.m_leftover;
 }
 
 std::optional<FileStamp> SaveState::stampOf(FileAccess &file)
@@ -156,8 +184,8 @@ Result<DiskChange> SaveState::changeOnDisk() const
 
 Status SaveState::reopen()
 {
-    const std::string again = m_path;
-    Status opened = open(again);
+    // By the name's own bytes, as the open spelled it.
+    Status opened = openSpelled(m_path);
     if (!opened && opened.error().cause == Cause::OpenRefused) {
         Error error = opened.error();
         error.cause = Cause::OpenAgainRefused;
@@ -246,6 +274,28 @@ Status SaveState::putBack(FileAccess &file, Position first, const std::vector<st
     return {};
 }
 
+bool SaveState::onlyOwnLeftover(Position first, const std::vector<std::uint8_t> &bytes) const
+{
+    if (!m_leftover)
+        return false;
+    const std::uint32_t leftFirst = m_leftover->at.value;
+    const auto leftEnd = static_cast<std::uint32_t>(leftFirst + m_leftover->bytes.size());
+    for (std::uint32_t at = kBlockFirst.value; at < kBlockFirst.value + kBlockSize; ++at) {
+        const std::uint8_t now = bytes[at - first.value];
+        if (now == m_seen[at - kBlockFirst.value])
+            continue;
+        // A byte that differs must be one the failed write left there.
+        if (at < leftFirst || at >= leftEnd || now != m_leftover->bytes[at - leftFirst])
+            return false;
+    }
+    return true;
+}
+
+Error SaveState::modifiedError(Position first, const std::vector<std::uint8_t> &bytes) const
+{
+    return fileError(onlyOwnLeftover(first, bytes) ? Cause::FailedWriteLeftInFile : Cause::ChangedSinceRead, m_path);
+}
+
 Status SaveState::apply(const WriteList &writes)
 {
     if (!m_open)
@@ -288,18 +338,29 @@ Status SaveState::apply(const WriteList &writes)
     if (Status read = readInto(*file, first, region); !read)
         return read;
     if (blockDiffers(first, region))
-        return changedError(DiskChange::Modified);
+        return modifiedError(first, region);
 
+    // The command's own bytes, and which of the region they are.
     std::vector<std::uint8_t> patched = region;
+    std::vector<bool> written(region.size(), false);
     for (const Write &w : writes) {
-        for (std::uint8_t b = 0; b < w.width; ++b)
+        for (std::uint8_t b = 0; b < w.width; ++b) {
             patched[w.at.value - first.value + b] = w.bytes[b];
+            written[w.at.value - first.value + b] = true;
+        }
     }
     const auto spanStart = static_cast<std::ptrdiff_t>(lowest.value - first.value);
     const auto spanEnd = static_cast<std::ptrdiff_t>(highest.value - first.value) + 1;
     const std::vector<std::uint8_t> original(region.begin() + spanStart, region.begin() + spanEnd);
     const std::vector<std::uint8_t> wanted(patched.begin() + spanStart, patched.begin() + spanEnd);
 
+    // What a failed write leaves behind when its put-back fails too: the
+    // next command tells it from another program's change.
+    const auto leaveBehind = [this, lowest, &wanted](const Status &restored, std::size_t count) {
+        if (!restored)
+            m_leftover = Leftover{lowest, std::vector<std::uint8_t>(wanted.begin(), wanted.begin() +
+                                                                                         static_cast<std::ptrdiff_t>(count))};
+    };
     const IoResult put = file->writeAt(lowest.offset(), wanted.data(), wanted.size());
     if (put.error != 0) {
         Error error = fileError(Cause::WriteRefused, m_path, put.error);
@@ -307,6 +368,7 @@ Status SaveState::apply(const WriteList &writes)
         // put-back then would only fail again where the disk is full.
         const Status restored = put.count == 0 ? Status{} : putBack(*file, lowest, original, put.count);
         settle(error, restored, Aftermath::NothingChanged);
+        leaveBehind(restored, put.count);
         m_stamp = stampOf(*file);  // the times moved, by our own doing
         return error;
     }
@@ -314,6 +376,7 @@ Status SaveState::apply(const WriteList &writes)
         const Status restored = putBack(*file, lowest, original, original.size());
         Error error = fileError(Cause::FlushRefused, m_path, flushError);
         settle(error, restored, Aftermath::EarlierBytesPutBack);
+        leaveBehind(restored, original.size());
         m_stamp = stampOf(*file);
         return error;
     }
@@ -325,9 +388,11 @@ Status SaveState::apply(const WriteList &writes)
     // Another program may have acted between the check and the write, or
     // while the write was under way: say so rather than "Saved". The block
     // must hold exactly what the editor last saw with its own change in it,
-    // in a file of the same length as at the check. A write into the very
-    // bytes the editor writes, made just before the editor's own, cannot be
-    // told apart from the editor's own bytes: the last writer wins there.
+    // in a file of the same length as at the check. The one write covers
+    // every byte from the command's lowest position to its highest, the
+    // bytes between its own values too: what another program wrote there in
+    // the instant before it is overwritten with the editor's copy, and
+    // cannot be told from it (the last writer wins).
     const auto after = lookAfter(*file, *before);
     if (!after)
         return unchecked(after.error());
@@ -346,8 +411,19 @@ Status SaveState::apply(const WriteList &writes)
     if (check != patched || after->size != before->size) {
         // The file's new times are left unadopted, so the next command asks.
         Error error = fileError(Cause::WrittenIntoWhileSaving, m_path);
-        const bool saveHolds = std::equal(wanted.begin(), wanted.end(), check.begin() + spanStart);
+        bool saveHolds = true;
+        for (std::size_t i = 0; i < check.size(); ++i) {
+            if (check[i] == patched[i])
+                continue;
+            saveHolds = saveHolds && !written[i];
+            const auto at = static_cast<std::uint32_t>(first.value + i);
+            if (!error.otherBytesAt)
+                error.otherBytesAt = Span{at, at};
+            error.otherBytesAt->last = at;
+        }
         error.otherBytes = saveHolds ? OtherBytes::BesideTheEditors : OtherBytes::OverTheEditors;
+        if (!error.otherBytesAt)
+            error.length = {after->size, before->size};
         return error;
     }
     if (after->stamp)

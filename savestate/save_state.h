@@ -76,10 +76,15 @@ public:
     // Opens files with `opener`: lets tests put a failing file underneath.
     explicit SaveState(Opener opener);
 
-    // Forgets the current file, if any, then opens `path`, takes its stamp,
+    // Opens `path` (as spelledPath() finds it on the disk), takes its stamp,
     // reads the block the commands write (kBlockFirst, kBlockSize) as the
-    // editor's view of it, and closes it again. After a failure no file is
-    // open. Nothing about the file's contents is checked.
+    // editor's view of it, and closes it again; the file open before, if
+    // any, is forgotten. A file no command could write is refused: one
+    // shorter than kHighestPosition (TooShort, with its length and the
+    // length needed), and one that begins with a compressed or archive
+    // format's signature (PackedFile, packed_formats.h), which checks nothing
+    // else of what the file holds. After a failure the state is as it was:
+    // the file open before stays open, in the version it knew.
     Status open(const std::string &path);
     // Forgets the file; does nothing when none is open.
     void close();
@@ -106,18 +111,22 @@ public:
     // block no longer holds what the editor last read or wrote there.
     // DiskChange::None when no file is open.
     Result<DiskChange> changeOnDisk() const;
-    // Opens the same path again, keeping nothing of the version before (the
-    // cause of an open the system refuses is OpenAgainRefused): for a window
-    // that is to show the file as it is now ("Reload"), or to write over
-    // another program's changes ("Write Anyway"), into whatever file the path
-    // now leads to. Refuses, without creating anything, when the path names
-    // no file any more.
+    // Opens the same path again, by the bytes the open found, keeping nothing
+    // of the version before (the cause of an open the system refuses is
+    // OpenAgainRefused): for a window that is to show the file as it is now
+    // ("Reload"), or to write over another program's changes ("Write
+    // Anyway"), into whatever file the path now leads to. Refuses as open()
+    // does, without creating anything, also when the path names no file any
+    // more; the state is then as it was.
     Status reopen();
 
     // Carries out a command, all or nothing:
     // - refuses it when no file is open; with an ErrorKind::ChangedOnDisk
     //   cause when changeOnDisk() would not answer None (nothing is written;
-    //   reopen() and a second try write anyway); and when the file is shorter
+    //   reopen() and a second try write anyway): FailedWriteLeftInFile when
+    //   every byte that changed is one an earlier failed write of the
+    //   editor's own left there, unput back, else DeletedSinceRead,
+    //   ReplacedSinceRead or ChangedSinceRead; and when the file is shorter
     //   than kHighestPosition or than any of the command's positions: such a
     //   file is not a save state, and a command never grows a file;
     // - reads the block and the command's positions once, patches the writes
@@ -125,7 +134,8 @@ public:
     //   position with one write: a process killed at any instant leaves the
     //   old bytes or the new ones, never a mix;
     // - if the write fails, puts back what part of it was written, and tells
-    //   in Error::aftermath whether anything changed;
+    //   in Error::aftermath whether anything changed; where the put-back
+    //   fails, remembers what the write left, for the next command;
     // - flushes the file to the disk; a failed flush also puts the bytes back;
     // - then looks again: when the path no longer leads to the file written,
     //   the file's length changed, or the block does not read back as the
@@ -133,7 +143,13 @@ public:
     //   wrote into it while the command was under way), reports the
     //   ErrorKind::ChangedWhileSaving cause that tells what happened instead
     //   of success, and keeps the file's stamp from before the write, so the
-    //   next command asks first.
+    //   next command asks first. Another program's bytes found among the ones
+    //   read are WrittenIntoWhileSaving, with the first and last byte that
+    //   differ, OverTheEditors when one of them is one of the command's own
+    //   values, else BesideTheEditors (the command's values are all there).
+    //   The write covers every byte from the command's lowest position to its
+    //   highest: another program's byte written among them in the instant
+    //   before it is overwritten with the editor's copy, unseen.
     // On success the file's new stamp and block become the state's version.
     Status apply(const WriteList &writes);
     // Single writes, each a command of its own.
@@ -168,6 +184,22 @@ private:
     // Writes the first `count` of `original` back from `first` on and flushes.
     Status putBack(FileAccess &file, Position first, const std::vector<std::uint8_t> &original, std::size_t count);
 
+    // What a failed write of the editor's own left in the file when putting
+    // the earlier bytes back failed too: its bytes from `at` on.
+    struct Leftover {
+        Position at;
+        std::vector<std::uint8_t> bytes;
+        friend bool operator==(const Leftover &a, const Leftover &b) { return a.at == b.at && a.bytes == b.bytes; }
+    };
+
+    // open() once the path is spelled as on the disk.
+    Status openSpelled(std::string path);
+    // Whether every byte of the block in `bytes` (read from `first` on) that
+    // differs from the editor's view is one the leftover holds.
+    bool onlyOwnLeftover(Position first, const std::vector<std::uint8_t> &bytes) const;
+    // The refusal for a block that no longer holds the editor's view.
+    Error modifiedError(Position first, const std::vector<std::uint8_t> &bytes) const;
+
     Opener m_opener;
     bool m_open = false;
     std::string m_path;
@@ -175,6 +207,7 @@ private:
     // The block as the editor last read or wrote it: the version of the file
     // the windows were shown.
     std::vector<std::uint8_t> m_seen;
+    std::optional<Leftover> m_leftover;
 };
 
 } // namespace savestate

@@ -93,6 +93,35 @@ std::string aftermath(const Error &error, const std::string &file)
     return {};
 }
 
+// Where another program wrote: "position 3100", "positions 3100 to 3105".
+std::string positions(const savestate::Span &span)
+{
+    if (span.first == span.last)
+        return fill(translate("errors", "position %1"), {std::to_string(span.first)});
+    return fill(translate("errors", "positions %1 to %2"), {std::to_string(span.first), std::to_string(span.last)});
+}
+
+std::string writtenIntoWhileSaving(const Error &error, const std::string &file)
+{
+    if (!error.otherBytesAt) {
+        // Nothing among the bytes read changed: the file only grew.
+        return fill(translate("errors", "Another program made \"%1\" longer while the editor was saving it: it was %2 "
+                                        "bytes long and is now %3. The editor's values are all in the file. Open it "
+                                        "again to see what it holds."),
+                    {file, std::to_string(error.length.wanted), std::to_string(error.length.found)});
+    }
+    if (error.otherBytes == savestate::OtherBytes::BesideTheEditors)
+        return fill(translate("errors", "Another program wrote into \"%1\" while the editor was saving it. The editor's "
+                                        "values are all in the file; the other program changed bytes at %2, beside "
+                                        "them, so the party may differ from what you see. Open it again to see what it "
+                                        "holds."),
+                    {file, positions(*error.otherBytesAt)});
+    return fill(translate("errors", "Another program wrote over part of the save in \"%1\" while the editor was saving "
+                                    "it, at %2: the file does not hold all of what was saved. Open it again to see what "
+                                    "it holds."),
+                {file, positions(*error.otherBytesAt)});
+}
+
 std::string outOfRange(const Error &error)
 {
     const std::string lowest = std::to_string(error.range.lowest);
@@ -138,6 +167,12 @@ std::string errorText(const Error &error)
         return translate("errors", "No save state is open. Use Open to choose one first.");
     case Cause::NoFileName:
         return fill(translate("errors", "Could not open \"%1\": no file name was given."), {file});
+    case Cause::NamesReadAlike:
+        return fill(translate("errors", "Could not open \"%1\": its name holds characters the system cannot show, and "
+                                        "more than one file in its folder reads the same, so the editor cannot tell "
+                                        "which one you chose. Give the file a name of plain letters and digits, then "
+                                        "open it again."),
+                    {file});
     case Cause::NotARegularFile:
         return notARegularFile(error.fileType, file);
     case Cause::SystemFileSystem:
@@ -161,6 +196,12 @@ std::string errorText(const Error &error)
         return fill(translate("errors", "Could not open \"%1\": the file is marked read-only. To edit it, clear "
                                         "\"Read-only\" in its properties."),
                     {file});
+    case Cause::NoReadWritePermission:
+        return fill(translate("errors", "Could not open \"%1\": the editor opens only files you may both read and "
+                                        "write, and this file's permissions do not allow that. To edit it, allow "
+                                        "reading and writing for yourself in its permissions (Properties in the file "
+                                        "manager, or chmod u+rw)."),
+                    {file});
     case Cause::CheckRefused:
         return fill(translate("errors", "Could not check \"%1\": %2."), {file, why}) + aftermath(error, file);
     case Cause::SizeRefused:
@@ -174,6 +215,11 @@ std::string errorText(const Error &error)
                aftermath(error, file);
     case Cause::PutBackRefused:
         return fill(translate("errors", "Could not put back the earlier bytes of \"%1\": %2."), {file, why});
+    case Cause::PackedFile:
+        return fill(translate("errors", "Could not open \"%1\": it is a %2 file, compressed or packed, not a save state "
+                                        "as Cygne writes it. The editor reads only Cygne's uncompressed .wss save "
+                                        "states. Nothing was written."),
+                    {file, error.format});
     case Cause::TooShort:
         return fill(translate("errors", "\"%1\" is too short to be a save state: it is %2 bytes long, and the editor needs at least "
                         "%3 bytes. Nothing was written."),
@@ -188,6 +234,10 @@ std::string errorText(const Error &error)
         return fill(translate("errors", "\"%1\" was changed by another program since the editor last read it. Nothing was "
                         "written."),
                     {file});
+    case Cause::FailedWriteLeftInFile:
+        return fill(translate("errors", "\"%1\" still holds part of the editor's own earlier write, which failed and "
+                                        "could not be undone. Nothing was written."),
+                    {file});
     case Cause::DeletedWhileSaving:
         return fill(translate("errors", "\"%1\" was deleted by another program while the editor was saving it: the changes went "
                         "into a file no folder lists any more. Nothing is saved at that path."),
@@ -201,14 +251,7 @@ std::string errorText(const Error &error)
                         "is now %3. Open it again to see what it holds."),
                     {file, std::to_string(error.length.wanted), std::to_string(error.length.found)});
     case Cause::WrittenIntoWhileSaving:
-        if (error.otherBytes == savestate::OtherBytes::BesideTheEditors)
-            return fill(translate("errors", "Another program wrote into \"%1\" while the editor was saving it: the file holds what "
-                            "was saved, and beside it what the other program wrote, so its party may differ from "
-                            "what you see. Open it again to see what it holds."),
-                        {file});
-        return fill(translate("errors", "Another program wrote into \"%1\" while the editor was saving it: it does not hold what was "
-                        "saved. Open it again to see what it holds."),
-                    {file});
+        return writtenIntoWhileSaving(error, file);
     case Cause::OutOfRange:
         return outOfRange(error);
     }

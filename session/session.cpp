@@ -31,6 +31,11 @@ Question questionFor(const Error &refusal)
         question.text = translate("session", "This file was deleted since it was opened. Write Anyway and Reload "
                                              "need a file at this path again; Cancel keeps your values in the window.");
         break;
+    case Cause::FailedWriteLeftInFile:
+        question.text = translate("session", "This file still holds part of the editor's own earlier write, which "
+                                             "failed and could not be undone; no other program changed it. Write "
+                                             "Anyway writes what you see into it; Reload shows what it holds now.");
+        break;
     default:
         question.text =
             translate("session", "This file has changed since it was opened. Its party may differ from what you see.");
@@ -115,35 +120,33 @@ void Session::open()
 
 void Session::openPath(const std::string &path)
 {
-    if (const Status opened = m_state.open(path); !opened) {
-        // The file opened, but its party could not be read: no file is open,
-        // and the panels must not go on showing another file's party as if
-        // it were this one's. Any other failure leaves the panels as they
-        // were, with no file open.
-        if (opened.error().cause == Cause::ReadRefused)
-            forgetFile();
+    // All or nothing: the chosen file is read beside the one open, and
+    // takes its place only once its party is read. A refusal leaves the file
+    // open before, its panels, the player's edits in them and the version
+    // they came from as they were, so the next Save still goes there.
+    savestate::SaveState chosen = m_state;
+    if (const Status opened = chosen.open(path); !opened) {
         report(m_view, nullptr, opened.error());
         return;
     }
-    if (showParty(m_view))
-        m_view.enableEditing(true);
+    const auto party = savestate::loadParty(chosen);
+    if (!party) {
+        report(m_view, nullptr, party.error());
+        return;
+    }
+    m_state = std::move(chosen);
+    showParty(*party);
+    m_view.enableEditing(true);
 }
 
-bool Session::showParty(MessageView &where)
+void Session::showParty(const savestate::Party &party)
 {
-    const auto party = savestate::loadParty(m_state);
-    if (!party) {
-        forgetFile();
-        report(where, nullptr, party.error());
-        return false;
-    }
     for (int n = 1; n <= savestate::kCharacterCount; ++n) {
-        const savestate::PanelValues &values = (*party)[slot(n)];
+        const savestate::PanelValues &values = party[slot(n)];
         m_storedClassCodes[slot(n)] = values.storedClassCode;
         m_view.showCharacter(n, values);
         m_view.showClassNote(n, classNote(values));
     }
-    return true;
 }
 
 void Session::forgetFile()
@@ -252,9 +255,10 @@ void Session::saveCharges(MagicView &editor)
             return savestate::saveSpellCharges(state, character, texts);
         },
         {});
-    if (outcome == Outcome::Reloaded) {
+    if (outcome == Outcome::Reloaded || outcome == Outcome::Forgotten) {
         // Reload read the file again into the panels; the editor shows the
-        // same version, or nothing when the file could not be read.
+        // same version, or nothing when the file could not be read or is no
+        // save state any more.
         m_editorState = m_state;
         const auto stored = savestate::readSpellCharges(m_editorState, character);
         editor.showCharges(stored ? chargeTexts(*stored) : savestate::SpellTexts{});
@@ -274,8 +278,13 @@ void Session::end()
 bool Session::acceptsDrop(const std::vector<std::string> &items) const
 {
     // One file and nothing else: several files, a folder, a web address or
-    // text are refused at once.
-    return items.size() == 1 && !items.front().empty() && savestate::isRegularFile(items.front());
+    // text are refused at once. A name the system cannot show is looked up
+    // as the open looks it up; one that reads like several files is taken,
+    // so that the open says why it cannot tell them apart.
+    if (items.size() != 1 || items.front().empty())
+        return false;
+    const auto spelled = savestate::spelledPath(items.front());
+    return !spelled || savestate::isRegularFile(*spelled);
 }
 
 void Session::drop(const std::vector<std::string> &items)
@@ -304,6 +313,13 @@ Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor, save
             // the version they came from, and its next write asks again.
             savestate::SaveState present = state;
             if (const Status reopened = present.reopen(); !reopened) {
+                if (reopened.error().kind() == ErrorKind::NotASaveState) {
+                    // The path leads to a file no command can write any
+                    // more: the party the windows show belongs to no file.
+                    forgetFile();
+                    report(where, editor, reopened.error());
+                    return Outcome::Forgotten;
+                }
                 report(where, editor, reopened.error());
                 return Outcome::Failed;
             }
@@ -334,7 +350,14 @@ bool Session::reload(MessageView &where)
         report(where, nullptr, reopened.error());
         return false;
     }
-    return showParty(where);
+    const auto party = savestate::loadParty(m_state);
+    if (!party) {
+        forgetFile();
+        report(where, nullptr, party.error());
+        return false;
+    }
+    showParty(*party);
+    return true;
 }
 
 void Session::report(MessageView &where, MagicView *editor, const Error &error)

@@ -46,7 +46,9 @@ public:
 
     // Open: asks the view for a path; a cancel changes nothing.
     void open();
-    // Opens `path` and shows its party, as Open does once it has a path.
+    // Opens `path` and shows its party, as Open does once it has a path; a
+    // refusal, for any cause, says why and changes nothing else: the file
+    // open before stays open, with its panels as the player left them.
     void openPath(const std::string &path);
     void save();
     void maxGold();
@@ -77,7 +79,9 @@ public:
     int selectedCharacter() const { return m_selected; }
 
 private:
-    enum class Outcome { Done, DoneAnyway, Failed, Reloaded, Cancelled };
+    // Forgotten: Write Anyway found a file no command can write, and the
+    // panels were emptied and locked.
+    enum class Outcome { Done, DoneAnyway, Failed, Reloaded, Forgotten, Cancelled };
     // Whether a command writes every value its window shows (Save, the magic
     // level editor's Save) or only values of its own (the maximums).
     enum class Writes { AllShown, OwnValues };
@@ -88,7 +92,9 @@ private:
     // `where` and acts on the answer (Write Anyway writes into the file as it
     // is now, Reload reads it again into every window); says a failure and
     // focuses the field it names; confirms success with `confirmation` unless
-    // it is empty. After Write Anyway `state` takes the file's new version
+    // it is empty. A Write Anyway that finds at the path a file no command
+    // can write (too short, packed) empties and locks the panels, as a
+    // Reload that fails does. After Write Anyway `state` takes the file's new version
     // only when the command wrote every value its window shows: a window that
     // still shows values of an older version asks again at its next write.
     Outcome runGuarded(MessageView &where, MagicView *editor, savestate::SaveState &state, Writes writes,
@@ -98,9 +104,8 @@ private:
     // Reads the file at the same path again and shows its party; on a
     // failure the file is closed and the panels emptied and locked.
     bool reload(MessageView &where);
-    // Shows the party the open file holds; on a failure closes the file,
-    // empties and locks the panels and says why.
-    bool showParty(MessageView &where);
+    // Shows the party in the panels, with the class notes.
+    void showParty(const savestate::Party &party);
     // No file is open any more: the panels show nothing and are locked.
     void forgetFile();
     void clearParty();

@@ -231,12 +231,40 @@
         <translation>Ein anderes Programm hat „%1“ gekürzt, während der Editor die Datei speicherte: Sie war %2 Bytes lang und ist jetzt %3 Bytes lang. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
     </message>
     <message>
-        <source>Another program wrote into &quot;%1&quot; while the editor was saving it: the file holds what was saved, and beside it what the other program wrote, so its party may differ from what you see. Open it again to see what it holds.</source>
-        <translation>Ein anderes Programm hat in „%1“ geschrieben, während der Editor die Datei speicherte: Sie enthält, was gespeichert wurde, und daneben, was das andere Programm geschrieben hat; ihre Gruppe kann daher von dem abweichen, was Sie sehen. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
+        <source>position %1</source>
+        <translation>Position %1</translation>
     </message>
     <message>
-        <source>Another program wrote into &quot;%1&quot; while the editor was saving it: it does not hold what was saved. Open it again to see what it holds.</source>
-        <translation>Ein anderes Programm hat in „%1“ geschrieben, während der Editor die Datei speicherte: Sie enthält nicht, was gespeichert wurde. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
+        <source>positions %1 to %2</source>
+        <translation>Positionen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Another program made &quot;%1&quot; longer while the editor was saving it: it was %2 bytes long and is now %3. The editor&apos;s values are all in the file. Open it again to see what it holds.</source>
+        <translation>Ein anderes Programm hat „%1“ verlängert, während der Editor die Datei speicherte: Sie war %2 Bytes lang und ist jetzt %3 Bytes lang. Die Werte des Editors stehen alle in der Datei. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
+        <source>Another program wrote into &quot;%1&quot; while the editor was saving it. The editor&apos;s values are all in the file; the other program changed bytes at %2, beside them, so the party may differ from what you see. Open it again to see what it holds.</source>
+        <translation>Ein anderes Programm hat in „%1“ geschrieben, während der Editor die Datei speicherte. Die Werte des Editors stehen alle in der Datei; das andere Programm hat daneben Bytes an %2 geändert, die Gruppe kann daher von dem abweichen, was Sie sehen. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
+        <source>Another program wrote over part of the save in &quot;%1&quot; while the editor was saving it, at %2: the file does not hold all of what was saved. Open it again to see what it holds.</source>
+        <translation>Ein anderes Programm hat in „%1“ einen Teil des Gespeicherten überschrieben, während der Editor die Datei speicherte, an %2: Die Datei enthält nicht alles, was gespeichert wurde. Öffnen Sie sie erneut, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: its name holds characters the system cannot show, and more than one file in its folder reads the same, so the editor cannot tell which one you chose. Give the file a name of plain letters and digits, then open it again.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Ihr Name enthält Zeichen, die das System nicht anzeigen kann, und mehr als eine Datei in ihrem Ordner liest sich gleich, daher kann der Editor nicht erkennen, welche Sie gewählt haben. Geben Sie der Datei einen Namen aus einfachen Buchstaben und Ziffern und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: the editor opens only files you may both read and write, and this file&apos;s permissions do not allow that. To edit it, allow reading and writing for yourself in its permissions (Properties in the file manager, or chmod u+rw).</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Der Editor öffnet nur Dateien, die Sie lesen und schreiben dürfen, und die Berechtigungen dieser Datei erlauben das nicht. Um sie zu bearbeiten, erlauben Sie sich in ihren Berechtigungen das Lesen und Schreiben (Eigenschaften im Dateimanager oder chmod u+rw).</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: it is a %2 file, compressed or packed, not a save state as Cygne writes it. The editor reads only Cygne&apos;s uncompressed .wss save states. Nothing was written.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: Es ist eine %2-Datei, komprimiert oder gepackt, kein Speicherstand, wie Cygne ihn schreibt. Der Editor liest nur unkomprimierte .wss-Speicherstände von Cygne. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; still holds part of the editor&apos;s own earlier write, which failed and could not be undone. Nothing was written.</source>
+        <translation>„%1“ enthält noch einen Teil des eigenen früheren Schreibens des Editors, das fehlschlug und nicht rückgängig gemacht werden konnte. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -562,6 +590,10 @@
     <message>
         <source>Maxed out Experience.  You&apos;ll gain all the levels you have left until you hit level 99.</source>
         <translation>Erfahrung auf das Maximum gesetzt.  Sie steigen alle verbleibenden Stufen bis Stufe 99 auf.</translation>
+    </message>
+    <message>
+        <source>This file still holds part of the editor&apos;s own earlier write, which failed and could not be undone; no other program changed it. Write Anyway writes what you see into it; Reload shows what it holds now.</source>
+        <translation>Diese Datei enthält noch einen Teil des eigenen früheren Schreibens des Editors, das fehlschlug und nicht rückgängig gemacht werden konnte; kein anderes Programm hat sie geändert. Trotzdem schreiben schreibt, was Sie sehen, in die Datei; Neu laden zeigt, was sie jetzt enthält.</translation>
     </message>
 </context>
 </TS>

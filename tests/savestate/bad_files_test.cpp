@@ -18,6 +18,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // System
@@ -55,6 +56,7 @@
 
 using namespace savestate;
 using namespace testing_support;
+using namespace std::string_view_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -147,6 +149,7 @@ struct Refusal {
     FileType fileType = FileType::Other;
     const char *fileSystem = "";
     Lengths length = {};
+    const char *format = "";
 };
 
 struct Case {
@@ -232,10 +235,25 @@ std::string boundSocket(const TempDir &dir)
 constexpr std::size_t kLeastLength = hand::kLastWritten + 1;
 
 Refusal tooShort(std::uint64_t length) { return Refusal{Cause::TooShort, 0, FileType::Other, "", {length, kLeastLength}}; }
+Refusal packed(const char *format) { return Refusal{Cause::PackedFile, 0, FileType::Other, "", {}, format}; }
+
+// A ramp of `size` bytes that begins with `head`: a packed file when `head`
+// is a format's signature, a raw save state when it only looks like one.
+Bytes beginningWith(std::string_view head, std::size_t size = kRampSize)
+{
+    Bytes bytes = ramp(size);
+    std::copy(head.begin(), head.end(), bytes.begin());
+    return bytes;
+}
+std::function<std::string(const TempDir &)> fileBeginningWith(std::string_view head, std::size_t size = kRampSize)
+{
+    return [head, size](const TempDir &d) { return fileWith(d, beginningWith(head, size)); };
+}
 Refusal notAFile(FileType type) { return Refusal{Cause::NotARegularFile, 0, type}; }
 Refusal bySystem(int error) { return Refusal{Cause::OpenRefused, error}; }
 #ifndef _WIN32
 Refusal onSystemFileSystem(const char *name) { return Refusal{Cause::SystemFileSystem, 0, FileType::Other, name}; }
+Refusal noReadWritePermission() { return Refusal{Cause::NoReadWritePermission, EACCES}; }
 #endif
 const Refusal kNone{Cause::NoFileOpen};
 
@@ -305,15 +323,46 @@ std::string throughTheShare(const std::string &path, bool longForm)
 #endif
 
 const Case kCases[] = {
-    // Too short to be a save state: it opens and loads as zeros, but no
-    // command writes to it.
-    {"Empty", [](const TempDir &d) { return fileWith(d, {}); }, Ends::RefusedAtSave, tooShort(0)},
-    {"Bytes100", [](const TempDir &d) { return fileWith(d, ramp(100)); }, Ends::RefusedAtSave, tooShort(100)},
+    // Too short to be a save state: no command could write to it, so it is
+    // refused at its open and shows no party.
+    {"Empty", [](const TempDir &d) { return fileWith(d, {}); }, Ends::RefusedAtOpen, tooShort(0)},
+    {"Bytes100", [](const TempDir &d) { return fileWith(d, ramp(100)); }, Ends::RefusedAtOpen, tooShort(100)},
     // Long enough for every field of the party, one byte short of the last spell charge.
-    {"Bytes3271", [](const TempDir &d) { return fileWith(d, ramp(kLeastLength - 1)); }, Ends::RefusedAtSave,
+    {"Bytes3271", [](const TempDir &d) { return fileWith(d, ramp(kLeastLength - 1)); }, Ends::RefusedAtOpen,
      tooShort(kLeastLength - 1)},
     {"Bytes3272", [](const TempDir &d) { return fileWith(d, ramp(kLeastLength)); }, Ends::Saved, kNone,
      "state.wss"},
+
+    // Another emulator's save state, or one packed for sending: a fixed byte
+    // written into it would destroy it, so it is refused by its signature,
+    // whatever its length.
+    {"Gzip", fileBeginningWith("\x1F\x8B\x08"sv), Ends::RefusedAtOpen, packed("gzip")},
+    {"ShortGzip", fileBeginningWith("\x1F\x8B\x08"sv, 100), Ends::RefusedAtOpen, packed("gzip")},
+    {"Zip", fileBeginningWith("PK\x03\x04"sv), Ends::RefusedAtOpen, packed("ZIP")},
+    {"EmptyZip", fileBeginningWith("PK\x05\x06"sv, 22), Ends::RefusedAtOpen, packed("ZIP")},
+    {"SplitZip", fileBeginningWith("PK\x07\x08"sv), Ends::RefusedAtOpen, packed("ZIP")},
+    {"Zstandard", fileBeginningWith("\x28\xB5\x2F\xFD"sv), Ends::RefusedAtOpen, packed("Zstandard")},
+    {"Xz", fileBeginningWith("\xFD" "7zXZ\x00"sv), Ends::RefusedAtOpen, packed("xz")},
+    {"Bzip2", fileBeginningWith("BZh91AY&SY"sv), Ends::RefusedAtOpen, packed("bzip2")},
+    {"EmptyBzip2", fileBeginningWith("BZh1\x17\x72\x45\x38\x50\x90"sv, 14), Ends::RefusedAtOpen, packed("bzip2")},
+    {"SevenZip", fileBeginningWith("7z\xBC\xAF\x27\x1C"sv), Ends::RefusedAtOpen, packed("7-Zip")},
+    {"Rar", fileBeginningWith("Rar!\x1A\x07\x00"sv), Ends::RefusedAtOpen, packed("RAR")},
+    {"Rar5", fileBeginningWith("Rar!\x1A\x07\x01\x00"sv), Ends::RefusedAtOpen, packed("RAR")},
+    {"Lz4", fileBeginningWith("\x04\x22\x4D\x18"sv), Ends::RefusedAtOpen, packed("LZ4")},
+    {"RetroArchState", fileBeginningWith("#RZIPv\x01#"sv), Ends::RefusedAtOpen, packed("RetroArch RZIP")},
+    // A raw save state may begin with any bytes: one that begins like a
+    // signature but not with all of it opens and saves.
+    {"NearlyGzip", fileBeginningWith("\x1F\x8B\x07"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyZip", fileBeginningWith("PK\x03\x05"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyZstandard", fileBeginningWith("\x28\xB5\x2F\xFE"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyXz", fileBeginningWith("\xFD" "7zXZ\x01"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyBzip2BlockSizeZero", fileBeginningWith("BZh01AY&SY"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyBzip2Block", fileBeginningWith("BZh91AY&SZ"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlySevenZip", fileBeginningWith("7z\xBC\xAF\x27\x1D"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyRar", fileBeginningWith("Rar!\x1A\x07\x02"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyLz4", fileBeginningWith("\x04\x22\x4D\x19"sv), Ends::Saved, kNone, "state.wss"},
+    {"NearlyRetroArchState", fileBeginningWith("#RZIPv\x02#"sv), Ends::Saved, kNone, "state.wss"},
+    {"OneByteOfGzip", fileBeginningWith("\x1F"sv), Ends::Saved, kNone, "state.wss"},
 
     // Not a file at all.
     {"Folder",
@@ -358,9 +407,9 @@ const Case kCases[] = {
 
     // The system says no.
     {"NoReadPermission", [](const TempDir &d) { return lockedFile(d, 0200); }, Ends::RefusedAtOpen,
-     bySystem(EACCES), "", {}, Setting::WithoutPrivilege},
+     noReadWritePermission(), "", {}, Setting::WithoutPrivilege},
     {"NoWritePermission", [](const TempDir &d) { return lockedFile(d, 0400); }, Ends::RefusedAtOpen,
-     bySystem(EACCES), "", {}, Setting::WithoutPrivilege},
+     noReadWritePermission(), "", {}, Setting::WithoutPrivilege},
     {"OnAReadOnlyMount", [](const TempDir &d) { return fileWith(d, ramp()); }, Ends::RefusedAtOpen,
      bySystem(EROFS), "", {}, Setting::ReadOnlyMount},
 
@@ -472,7 +521,7 @@ struct Outcome {
     Stage stage = Stage::Open;  // the step it ended at
     bool ok = false;
     Error error{Cause::NoFileOpen};
-    bool stillOpen = false;  // whether a file is open at the end
+    std::string openAtEnd;   // the path of the file open at the end, if any
     std::string skipped;     // why the setting cannot be made here
     std::string broken;      // why the test itself failed to run the case
 };
@@ -485,7 +534,7 @@ Outcome ended(Stage stage, const Status &status, const SaveState &state)
     if (!status) {
         outcome.error = status.error();
     }
-    outcome.stillOpen = state.isOpen();
+    outcome.openAtEnd = state.path();
     return outcome;
 }
 
@@ -563,9 +612,9 @@ std::string serialize(const Outcome &o)
 {
     const Error &e = o.error;
     const std::vector<std::string> parts = {
-        std::to_string(int(o.stage)), o.ok ? "1" : "0", o.stillOpen ? "1" : "0", o.skipped, o.broken,
+        std::to_string(int(o.stage)), o.ok ? "1" : "0", o.openAtEnd, o.skipped, o.broken,
         std::to_string(int(e.cause)), e.path, std::to_string(e.systemError), std::to_string(int(e.fileType)),
-        e.fileSystem, std::to_string(e.length.found), std::to_string(e.length.wanted),
+        e.fileSystem, std::to_string(e.length.found), std::to_string(e.length.wanted), e.format,
     };
     std::string data;
     for (const std::string &part : parts)
@@ -583,13 +632,13 @@ Outcome deserialize(const std::string &data)
             parts.back() += c;
     }
     Outcome o;
-    if (parts.size() != 13) {
+    if (parts.size() != 14) {
         o.broken = "the child process sent no outcome";
         return o;
     }
     o.stage = Stage(std::stoi(parts[0]));
     o.ok = parts[1] == "1";
-    o.stillOpen = parts[2] == "1";
+    o.openAtEnd = parts[2];
     o.skipped = parts[3];
     o.broken = parts[4];
     o.error.cause = Cause(std::stoi(parts[5]));
@@ -598,6 +647,7 @@ Outcome deserialize(const std::string &data)
     o.error.fileType = FileType(std::stoi(parts[8]));
     o.error.fileSystem = parts[9];
     o.error.length = {std::stoull(parts[10]), std::stoull(parts[11])};
+    o.error.format = parts[12];
     return o;
 }
 
@@ -715,7 +765,7 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
     switch (c.ends) {
     case Ends::RefusedAtOpen:
         EXPECT_EQ(int(outcome.stage), int(Stage::Open));
-        EXPECT_FALSE(outcome.stillOpen) << "the file open before must be closed";
+        EXPECT_EQ(outcome.openAtEnd, dir.file("earlier.wss")) << "the file open before must stay open";
         break;
     case Ends::RefusedAtSave:
     case Ends::Saved:
@@ -733,6 +783,7 @@ TEST_P(BadFile, EndsWithAPlainMessageAndNoStrayByte)
         EXPECT_EQ(e.fileSystem, r.fileSystem);
         EXPECT_EQ(e.length.found, r.length.found);
         EXPECT_EQ(e.length.wanted, r.length.wanted);
+        EXPECT_EQ(e.format, r.format);
     }
 
     Snapshot expected = before;
@@ -828,7 +879,7 @@ TEST(OpenFile, AFileAnotherProgramHoldsWithoutSharingIsRefused)
         EXPECT_EQ(int(opened.error().cause), int(Cause::HeldByAnotherProgram)) << dump(opened.error());
         EXPECT_EQ(opened.error().kind(), ErrorKind::CannotOpen);
         EXPECT_EQ(opened.error().path, path);
-        EXPECT_FALSE(state.isOpen()) << "the file open before must be closed";
+        EXPECT_EQ(state.path(), dir.file("earlier.wss")) << "the file open before must stay open";
     }
     EXPECT_EQ(readFile(path), ramp());
     EXPECT_TRUE(state.open(path));

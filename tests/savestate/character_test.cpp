@@ -247,19 +247,4 @@ TEST_F(CharacterFile, SaveLeavesGoldStepsExperienceAndSpellsAlone)
     EXPECT_EQ(afterSave, expected);
 }
 
-TEST_F(CharacterFile, AShortFileLoadsAsZerosAndIsNotWritten)
-{
-    const Bytes shortImage = ramp(hand::kHp.of(1));  // ends inside character 1's record, before its HP
-    openWith(shortImage);
-    const auto fourth = loadCharacter(state, 4);
-    ASSERT_TRUE(fourth.ok());
-    EXPECT_EQ(fourth->texts, (std::array<std::string, kStatCount>{"0", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(fourth->classEntry, 0);
-
-    const Status saved = saveParty(state, loaded());
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().cause, Cause::TooShort);
-    EXPECT_EQ(readFile(path), shortImage);
-}
-
 } // namespace

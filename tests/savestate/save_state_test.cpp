@@ -1,12 +1,15 @@
 // Std
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 // Project
+#include "edited_party.h"
 #include "fixture.h"
 #include "hand_layout.h"
 #include "other_program.h"
@@ -43,11 +46,13 @@ TEST(SaveState, OpeningAMissingFileCreatesNothing)
     EXPECT_FALSE(state.isOpen());
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    // An empty file that exists opens: nothing about its contents is
-    // checked there, and it reads as zeros.
+    // Nor is an empty file that exists opened: it holds no party.
     writeFile(path, {});
-    ASSERT_TRUE(state.open(path));
-    EXPECT_EQ(*state.readU8(positionAt(hand::recordStart(1))), 0);
+    const Status empty = state.open(path);
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error().cause, Cause::TooShort);
+    EXPECT_FALSE(state.isOpen());
+    EXPECT_EQ(readFile(path), Bytes{});
 }
 
 TEST(SaveState, OpeningKeepsTheFileAndReadsAtOneBasedPositions)
@@ -81,16 +86,6 @@ TEST(SaveState, ANameInAnyScriptReachesItsFile)
     std::transform(begin(entries), end(entries), std::back_inserter(names),
                    [](const std::filesystem::directory_entry &entry) { return entry.path().filename().u8string(); });
     EXPECT_EQ(names, std::vector<std::string>{name});
-}
-
-TEST(SaveState, ReadsBeyondTheEndGiveZero)
-{
-    OpenedFile file(ramp(100));
-    SaveState &state = file.state();
-    EXPECT_EQ(*state.readU8(Position{3000}), 0);
-    EXPECT_EQ(*state.readS16le(Position{100}), rampByte(99));  // low byte real, high byte beyond the end
-    const auto bytes = *state.readBytes(Position{99}, 4);
-    EXPECT_EQ(bytes, (Bytes{rampByte(98), rampByte(99), 0, 0}));
 }
 
 TEST(SaveState, SixteenBitValuesAreTwosComplementLowByteFirst)
@@ -390,6 +385,21 @@ void writeGold(const std::string &path)
     writeFile(path, newer);
 }
 
+// Experience, which a save of the party does not write but lies inside the
+// stretch its one write covers.
+void writeExperience2(const std::string &path)
+{
+    Bytes newer = readFile(path);
+    patch(newer, hand::kExperience.of(2), {0x01, 0x02, 0x03});
+    writeFile(path, newer);
+}
+
+// The 1-based positions of `width` bytes from 0-based `offset` on.
+Span positionsOf(std::size_t offset, std::size_t width)
+{
+    return Span{positionAt(offset).value, positionAt(offset + width - 1).value};
+}
+
 // Another program acts in the instant between the check and the write, or
 // between the flush and the check after it: the command says what happened
 // and where the other program's bytes went, never success (a deletion:
@@ -405,29 +415,34 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         std::function<void(const std::string &path)> act;
         Cause cause;
         OtherBytes other;
-        Lengths length;  // of a file cut short: now, and before
+        Lengths length;             // of a file cut short or grown: now, and before
+        std::optional<Span> where;  // the other program's first and last byte among the ones read
     } rows[] = {
         // The save's own write reaches past the cut and grows the file back
         // to the last byte it writes, character 4's luck.
         {"cut short", Command::SaveParty, When::BeforeTheWrite,
          [](const std::string &path) { std::filesystem::resize_file(path, 1000); }, Cause::CutShortWhileSaving,
-         OtherBytes::None, {hand::kLuck.of(4) + 1, kRampSize}},
+         OtherBytes::None, {hand::kLuck.of(4) + 1, kRampSize}, std::nullopt},
         {"another file moved onto its name", Command::SaveParty, When::BeforeTheWrite,
          [](const std::string &path) {
              writeFile(path + ".new", ramp(100));
              moveOnto(path + ".new", path);
          },
-         Cause::ReplacedWhileSaving, OtherBytes::None, {}},
+         Cause::ReplacedWhileSaving, OtherBytes::None, {}, std::nullopt},
         {"HP written over the save's", Command::SaveParty, When::AfterTheFlush, writeHp4321,
-         Cause::WrittenIntoWhileSaving, OtherBytes::OverTheEditors, {}},
+         Cause::WrittenIntoWhileSaving, OtherBytes::OverTheEditors, {}, positionsOf(hand::kHp.of(1), 2)},
         // Outside the span the command writes, but inside the block: the
         // file holds the save, and the other program's change beside it.
         {"gold written before the save's write", Command::SaveParty, When::BeforeTheWrite, writeGold,
-         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}, positionsOf(hand::kGold, 3)},
         {"gold written after the flush", Command::SaveParty, When::AfterTheFlush, writeGold,
-         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}, positionsOf(hand::kGold, 3)},
         {"HP written during Max GP", Command::MaxGold, When::BeforeTheWrite, writeHp4321,
-         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}, positionsOf(hand::kHp.of(1), 2)},
+        // Inside the stretch the save's one write covers, but none of its
+        // values: after the flush, every value saved is still there.
+        {"experience written after the flush", Command::SaveParty, When::AfterTheFlush, writeExperience2,
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}, positionsOf(hand::kExperience.of(2), 3)},
         // The whole file written anew in place, longer: the block as it was.
         {"rewritten longer", Command::MaxGold, When::AfterTheFlush,
          [](const std::string &path) {
@@ -435,7 +450,7 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
              longer.push_back(0);
              writeFile(path, longer);
          },
-         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {}},
+         Cause::WrittenIntoWhileSaving, OtherBytes::BesideTheEditors, {kRampSize + 1, kRampSize}, std::nullopt},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
@@ -452,6 +467,7 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         EXPECT_EQ(saved.error().otherBytes, row.other);
         EXPECT_EQ(saved.error().length.found, row.length.found);
         EXPECT_EQ(saved.error().length.wanted, row.length.wanted);
+        EXPECT_EQ(saved.error().otherBytesAt, row.where);
         // The next command asks before it writes, and writes nothing.
         EXPECT_NE(*file.state().changeOnDisk(), DiskChange::None);
         if (row.cause == Cause::WrittenIntoWhileSaving) {
@@ -479,5 +495,124 @@ TEST(SaveState, BytesWrittenBesideTheSaveAreKeptAndTold)
     patch(expected, hand::kGold, {0xFF, 0xFF, 0x0E});
     EXPECT_EQ(file.bytes(), expected);
 }
+
+
+// A write fails, and putting the earlier bytes back fails too: the file holds
+// part of the editor's own write. The next command says that, not that
+// another program changed the file, unless one did as well; it writes
+// nothing either way, and a file opened again is written as usual.
+TEST(SaveState, AFailedPutBackIsToldAtTheNextCommandAsTheEditorsOwn)
+{
+    const struct {
+        const char *what;
+        bool flushFails;
+        std::function<void(const std::string &path)> other;  // another program, after the failure
+        Cause next;
+    } rows[] = {
+        {"a write fails", false, nullptr, Cause::FailedWriteLeftInFile},
+        {"the flush fails", true, nullptr, Cause::FailedWriteLeftInFile},
+        {"a write fails, then another program writes gold", false, writeGold, Cause::ChangedSinceRead},
+        {"a write fails, then another program writes over the editor's bytes", false, writeHp4321,
+         Cause::ChangedSinceRead},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        auto faults = std::make_shared<Faults>();
+        faults->failPutBack = true;
+        faults->failFlush = row.flushFails;
+        faults->failingWrite = row.flushFails ? 0 : 1;
+        OpenedFile file(ramp(), faultyOpener(faults));
+        const Party party = editedParty(*loadParty(file.state()));
+        const Status saved = saveParty(file.state(), party);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().cause, row.flushFails ? Cause::FlushRefused : Cause::WriteRefused) << dump(saved.error());
+        EXPECT_EQ(saved.error().aftermath, Aftermath::PutBackRefused);
+        EXPECT_EQ(saved.error().putBackError, ENOSPC);
+        ASSERT_NE(file.bytes(), ramp()) << "part of the save is in the file";
+        if (row.other)
+            row.other(file.path());
+
+        const Bytes left = file.bytes();
+        const Status next = maxSteps(file.state());
+        ASSERT_FALSE(next);
+        EXPECT_EQ(next.error().cause, row.next) << dump(next.error());
+        EXPECT_EQ(next.error().kind(), ErrorKind::ChangedOnDisk);
+        EXPECT_EQ(file.bytes(), left);
+
+        // Opened again, the file is what the editor knows, and takes a write.
+        faults->failPutBack = false;
+        ASSERT_TRUE(file.state().reopen());
+        ASSERT_TRUE(maxSteps(file.state())) << row.what;
+        Bytes expected = left;
+        patch(expected, hand::kStepCounter, {0xFF, 0xFF, 0x97});
+        EXPECT_EQ(file.bytes(), expected);
+    }
+}
+
+#ifndef _WIN32
+// A name that is not UTF-8, as the open-file dialog and a drop hand it over:
+// with U+FFFD for each byte no text can hold. The open finds the file the
+// name stands for by its own bytes, and never opens the file that is really
+// named with U+FFFD; with both in the folder it cannot tell which one the
+// player chose, and opens neither.
+TEST(SaveState, ANameThatIsNotUtf8OpensItsOwnFileOrNone)
+{
+    const std::string shown = "\xEF\xBF\xBD\xEF\xBF\xBD.wss";  // "��.wss", as a toolkit shows both
+    const std::string raw = "\xFF\xFE.wss";                      // the name on the disk: not UTF-8
+    const struct {
+        const char *what;
+        bool rawThere;
+        bool twinThere;
+        std::optional<std::string> opens;  // the name the open takes, or refused
+    } rows[] = {
+        {"only the name that is not UTF-8", true, false, raw},
+        {"only its twin, really named with U+FFFD", false, true, shown},
+        {"both", true, true, std::nullopt},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        TempDir dir;
+        if (row.rawThere)
+            writeFile(dir.file(raw), ramp());
+        if (row.twinThere)
+            writeFile(dir.file(shown), ramp(kRampSize - 1));
+        SaveState state;
+        const Status opened = state.open(dir.file(shown));
+        if (!row.opens) {
+            ASSERT_FALSE(opened);
+            EXPECT_EQ(opened.error().cause, Cause::NamesReadAlike) << dump(opened.error());
+            EXPECT_EQ(opened.error().path, dir.file(shown));
+            EXPECT_FALSE(state.isOpen());
+        } else {
+            ASSERT_TRUE(opened) << dump(opened.error());
+            EXPECT_EQ(state.path(), dir.file(*row.opens));
+            ASSERT_TRUE(maxGold(state));
+            const Bytes before = *row.opens == raw ? ramp() : ramp(kRampSize - 1);
+            Bytes expected = before;
+            patch(expected, hand::kGold, {0xFF, 0xFF, 0x0E});
+            EXPECT_EQ(readFile(dir.file(*row.opens)), expected);
+            // Opened again by the bytes it found, even once the twin is there.
+            writeFile(dir.file(raw == *row.opens ? shown : raw), {});
+            EXPECT_TRUE(state.reopen());
+            EXPECT_EQ(state.path(), dir.file(*row.opens));
+        }
+        // The file not chosen is untouched.
+        if (row.rawThere && row.opens != raw) {
+            EXPECT_EQ(readFile(dir.file(raw)), ramp());
+        }
+        if (row.twinThere && row.opens != shown) {
+            EXPECT_EQ(readFile(dir.file(shown)), ramp(kRampSize - 1));
+        }
+    }
+
+    // A folder whose name is not UTF-8 is found the same way.
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("\xFF"));
+    writeFile(dir.file("\xFF/state.wss"), ramp());
+    SaveState state;
+    ASSERT_TRUE(state.open(dir.file("\xEF\xBF\xBD/state.wss")));
+    EXPECT_EQ(state.path(), dir.file("\xFF/state.wss"));
+}
+#endif
 
 } // namespace

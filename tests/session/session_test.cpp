@@ -128,58 +128,121 @@ TEST(Session, ACancelledOpenChangesNothing)
     EXPECT_EQ(d.view.text(1, StatField::Level), "9");  // not read again
 }
 
-// A failed open says why; the panels keep what they showed, and stay
-// unlocked, but every command then says no file is open.
-TEST(Session, AFailedOpenSaysWhyAndLeavesThePanels)
+// An opener that refuses one path with a given error and opens every other,
+// as the system refuses a file another program holds or the player may not
+// write.
+savestate::SaveState::Opener refusingOpener(std::string path, savestate::Error error)
 {
-    Desk d;
-    d.session.open();
-    const std::string folder = d.dir.file("a-folder");
-    std::filesystem::create_directory(folder);
-    const std::string missing = d.dir.file("missing.wss");
-    const struct {
-        std::string path;
-        std::string said;
-    } rows[] = {
-        {folder, "Could not open \"" + folder + "\": it is a folder, not a save-state file."},
-        {missing, "Could not open \"" + missing + "\": No such file or directory."},
+    return [path = std::move(path), error = std::move(error)](const std::string &asked)
+               -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
+        if (asked == path)
+            return error;
+        return savestate::openFileForEditing(asked);
     };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.path);
-        d.view.path = row.path;
-        d.session.open();
-        EXPECT_EQ(d.view.take(), one(Kind::Warning, row.said));
-        EXPECT_FALSE(d.session.isOpen());
-        EXPECT_EQ(d.view.text(1, StatField::Level), "255");
-        EXPECT_TRUE(d.view.editing);
-    }
-    EXPECT_FALSE(std::filesystem::exists(missing));
-
-    d.session.save();
-    d.session.maxGold();
-    d.session.maxSteps();
-    d.session.maxExperience(2);
-    const std::vector<Said> expected(4, Said{Kind::Warning, kNoFile, {}});
-    EXPECT_EQ(d.view.take(), expected);
-    EXPECT_EQ(d.bytes(), partyImage());
 }
 
-// The file opens but its party cannot be read: the file is closed and the
-// panels cleared, so they never show another file's party as this one's.
-TEST(Session, AFileWhosePartyCannotBeReadIsClosedAndThePanelsCleared)
+// Open is all or nothing: a refused open, whatever its cause, says why and
+// leaves the file open before, its panels with the player's edits, its class
+// notes and the version they came from, so the next Save writes the edits
+// into that file without a question.
+TEST(Session, ARefusedOpenChangesNothing)
 {
+    TempDir other;
     auto faults = std::make_shared<Faults>();
-    Desk d(partyImage(), faultyOpener(faults));
-    d.session.open();
-    faults->failReads = true;
-    d.session.open();
-    EXPECT_EQ(d.view.take(), one(Kind::Warning, "Could not read " + d.quoted() + ": Input/output error."));
-    EXPECT_FALSE(d.session.isOpen());
-    for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(d.view.text(n, StatField::Hp), "");
-        EXPECT_EQ(d.view.panel(n).classEntry, 0);
-        EXPECT_EQ(d.view.panel(n).note, "");
+    const std::string held = other.file("held.wss");
+    writeFile(held, partyImage());
+    savestate::Error heldError = savestate::fileError(savestate::Cause::HeldByAnotherProgram, held);
+    const std::string locked = other.file("locked.wss");
+    writeFile(locked, partyImage());
+    savestate::Error lockedError = savestate::fileError(savestate::Cause::NoReadWritePermission, locked, EACCES);
+    const auto quoted = [](const std::string &path) { return "\"" + path + "\""; };
+    const struct {
+        const char *what;
+        std::function<std::string()> make;  // the path the player picks
+        std::string said;                   // with %1 for that path, quoted
+        bool failReads = false;
+    } rows[] = {
+        {"a folder", [&] { std::filesystem::create_directory(other.file("a-folder")); return other.file("a-folder"); },
+         "Could not open %1: it is a folder, not a save-state file."},
+        {"a missing path", [&] { return other.file("missing.wss"); },
+         "Could not open %1: No such file or directory."},
+        {"a pipe", [&] { ::mkfifo(other.file("pipe.wss").c_str(), 0600); return other.file("pipe.wss"); },
+         "Could not open %1: it is a pipe, not a save-state file."},
+        {"a file of the system's own", [] { return std::string("/proc/self/status"); },
+         "Could not open %1: it lies on proc, a file system through which the system shows its own state and "
+         "settings; it is not a save-state file."},
+        {"an empty file", [&] { writeFile(other.file("empty.wss"), {}); return other.file("empty.wss"); },
+         "%1 is too short to be a save state: it is 0 bytes long, and the editor needs at least 3272 bytes. "
+         "Nothing was written."},
+        {"a file one byte too short", [&] { writeFile(other.file("short.wss"), ramp(3271)); return other.file("short.wss"); },
+         "%1 is too short to be a save state: it is 3271 bytes long, and the editor needs at least 3272 bytes. "
+         "Nothing was written."},
+        {"another emulator's gzip state",
+         [&] {
+             Bytes packed = ramp();
+             patch(packed, 0, {0x1F, 0x8B, 0x08});
+             writeFile(other.file("state.gz"), packed);
+             return other.file("state.gz");
+         },
+         "Could not open %1: it is a gzip file, compressed or packed, not a save state as Cygne writes it. The "
+         "editor reads only Cygne's uncompressed .wss save states. Nothing was written."},
+        {"a file that cannot be read", [&] { writeFile(other.file("bad-disk.wss"), partyImage()); return other.file("bad-disk.wss"); },
+         "Could not read %1: Input/output error.", true},
+        {"a file another program holds", [&] { return held; },
+         "Could not open %1: another program has the file open and does not share it. Nothing was written. Close "
+         "the file in that program and try again."},
+        {"a file the player may not write", [&] { return locked; },
+         "Could not open %1: the editor opens only files you may both read and write, and this file's permissions "
+         "do not allow that. To edit it, allow reading and writing for yourself in its permissions (Properties in "
+         "the file manager, or chmod u+rw)."},
+        {"an empty name", [] { return std::string(); }, "Could not open %1: no file name was given."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        const savestate::SaveState::Opener base = faultyOpener(faults);
+        Desk d(partyImage(), [&](const std::string &path) {
+            return path == held ? refusingOpener(held, heldError)(path)
+                   : path == locked ? refusingOpener(locked, lockedError)(path)
+                                    : base(path);
+        });
+        d.session.open();
+        d.view.text(2, StatField::Level) = "20";  // edits not saved yet
+        d.view.panel(2).classEntry = 6;           // Knight, picked by the player
+        d.session.classPicked(2);
+        const std::string note = d.view.panel(3).note;
+        ASSERT_NE(note, "");
+        const std::array<FakeMainView::Panel, savestate::kCharacterCount> panels = d.view.panels;
+
+        const std::string path = row.make();
+        if (path.rfind("/proc/", 0) == 0 && !std::filesystem::exists(path))
+            continue;
+        faults->failReads = row.failReads;
+        d.view.path = path;
+        d.session.open();
+        faults->failReads = false;
+        std::string said = row.said;
+        said.replace(said.find("%1"), 2, quoted(path));
+        EXPECT_EQ(d.view.take(), one(Kind::Warning, said));
+        EXPECT_TRUE(d.session.isOpen());
+        EXPECT_EQ(d.session.path(), d.path);
+        EXPECT_TRUE(d.view.editing);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(d.view.panel(n).texts, panels[std::size_t(n - 1)].texts) << "character " << n;
+            EXPECT_EQ(d.view.panel(n).classEntry, panels[std::size_t(n - 1)].classEntry) << "character " << n;
+            EXPECT_EQ(d.view.panel(n).note, panels[std::size_t(n - 1)].note) << "character " << n;
+        }
+
+        // The edits go into the file open before, as if nothing had happened.
+        d.session.save();
+        EXPECT_EQ(d.view.take(), one(Kind::Confirmation, "Saved"));
+        Bytes expected = partyImage();
+        patchHpCopies(expected);
+        patch(expected, hand::kLevel.of(2), {20});
+        patch(expected, hand::kClassCode.of(2), {8});
+        EXPECT_EQ(d.bytes(), expected);
     }
+    EXPECT_FALSE(std::filesystem::exists(other.file("missing.wss")));
+    EXPECT_EQ(readFile(other.file("empty.wss")), Bytes{});
 }
 
 TEST(Session, SaveWritesEveryPanelAndConfirms)
@@ -277,6 +340,42 @@ TEST(Session, AFailedWriteSaysWhatBecameOfTheFile)
         EXPECT_FALSE(d.view.focused);
         EXPECT_EQ(d.bytes(), partyImage());
     }
+}
+
+// A write fails and so does putting the earlier bytes back: the file holds
+// part of the editor's own save. The next command asks about that, not about
+// another program; Write Anyway then writes what the window shows.
+TEST(Session, AFailedPutBackIsAskedAboutAsTheEditorsOwnWrite)
+{
+    auto faults = std::make_shared<Faults>();
+    faults->failingWrite = 1;
+    faults->failPutBack = true;
+    Desk d(partyImage(), faultyOpener(faults));
+    d.session.open();
+    d.view.text(2, StatField::Level) = "20";
+    d.session.save();
+    EXPECT_EQ(d.view.take(), one(Kind::Warning, "Could not write to " + d.quoted() +
+                                                    ": No space left on device. Could not put back the earlier bytes "
+                                                    "of " + d.quoted() + ": No space left on device."));
+    const Bytes left = d.bytes();
+    ASSERT_NE(left, partyImage());
+
+    d.view.answer = [&faults](const session::Question &) {
+        faults->failPutBack = false;  // the disk has room again
+        return Answer::WriteAnyway;
+    };
+    d.session.save();
+    EXPECT_EQ(d.view.take(),
+              (std::vector<Said>{{Kind::Question,
+                                  "This file still holds part of the editor's own earlier write, which failed and "
+                                  "could not be undone; no other program changed it. Write Anyway writes what you "
+                                  "see into it; Reload shows what it holds now.",
+                                  {}},
+                                 {Kind::Confirmation, "Saved", {}}}));
+    Bytes expected = partyImage();
+    patchHpCopies(expected);
+    patch(expected, hand::kLevel.of(2), {20});
+    EXPECT_EQ(d.bytes(), expected);
 }
 
 // Under a file-size limit (ulimit -f) the system would end the program at the
@@ -474,43 +573,81 @@ TEST(Session, ReloadAfterADeletionMakesNoFile)
 }
 
 // Reload that cannot read the file (a folder now at its path) empties and
-// locks the panels as well, asked in the main window or in the magic level
-// editor alike; the editor shows nothing either.
+// locks the panels, asked in the main window or in the magic level editor
+// alike; the editor shows nothing either. So does Write Anyway that finds at
+// the path a file no command can write: one cut short, or a packed one.
 TEST(Session, AReloadThatFailsEmptiesAndLocksThePanels)
 {
-    for (const bool inEditor : {false, true}) {
-        SCOPED_TRACE(inEditor ? "in the magic level editor" : "in the main window");
-        Desk d;
-        d.session.open();
-        // The emulator saves; while the question is up, a folder takes the
-        // file's place.
-        const auto reload = [&d](const session::Question &) {
-            std::filesystem::remove(d.path);
-            std::filesystem::create_directory(d.path);
-            return Answer::Reload;
-        };
-        const std::vector<Said> expected = {
-            {Kind::Question, kChangedQuestion, {}},
-            {Kind::Warning, "Could not open " + d.quoted() + ": it is a folder, not a save-state file.", {}}};
-        if (inEditor) {
-            d.view.inMagicEditor = [&](FakeMagicView &editor) {
-                writeFile(d.path, newerState());
-                editor.answer = reload;
-                d.session.saveCharges(editor);
+    const struct {
+        const char *what;
+        std::function<void(const std::string &path)> leave;  // what stands at the path when the player answers
+        Answer answer;
+        std::string said;  // with %1 for the path, quoted
+    } rows[] = {
+        {"a folder, Reload",
+         [](const std::string &path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         Answer::Reload, "Could not open %1: it is a folder, not a save-state file."},
+        {"cut to nothing, Reload", [](const std::string &path) { writeFile(path, {}); }, Answer::Reload,
+         "%1 is too short to be a save state: it is 0 bytes long, and the editor needs at least 3272 bytes. Nothing "
+         "was written."},
+        {"cut to nothing, Write Anyway", [](const std::string &path) { writeFile(path, {}); }, Answer::WriteAnyway,
+         "%1 is too short to be a save state: it is 0 bytes long, and the editor needs at least 3272 bytes. Nothing "
+         "was written."},
+        {"packed, Write Anyway",
+         [](const std::string &path) {
+             Bytes packed = partyImage();
+             patch(packed, 0, {0x28, 0xB5, 0x2F, 0xFD});
+             writeFile(path, packed);
+         },
+         Answer::WriteAnyway,
+         "Could not open %1: it is a Zstandard file, compressed or packed, not a save state as Cygne writes it. The "
+         "editor reads only Cygne's uncompressed .wss save states. Nothing was written."},
+    };
+    for (const auto &row : rows) {
+        for (const bool inEditor : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (inEditor ? ", in the magic level editor" : ", in the main window"));
+            Desk d;
+            d.session.open();
+            // The emulator saves; while the question is up, something else
+            // takes the file's place.
+            std::optional<Bytes> left;  // what the file held once the other program was done
+            const auto answer = [&d, &row, &left](const session::Question &) {
+                row.leave(d.path);
+                if (std::filesystem::is_regular_file(d.path))
+                    left = readFile(d.path);
+                return row.answer;
             };
-            d.session.openMagicEditor(2);
-            EXPECT_EQ(d.view.magic.take(), expected);
-            EXPECT_EQ(d.view.magic.fields, savestate::SpellTexts{});
-            EXPECT_FALSE(d.view.magic.closed);
-        } else {
-            writeFile(d.path, newerState());
-            d.view.answer = reload;
-            d.session.save();
-            EXPECT_EQ(d.view.take(), expected);
+            std::string said = row.said;
+            said.replace(said.find("%1"), 2, d.quoted());
+            const std::vector<Said> expected = {{Kind::Question, kChangedQuestion, {}}, {Kind::Warning, said, {}}};
+            if (inEditor) {
+                d.view.inMagicEditor = [&](FakeMagicView &editor) {
+                    writeFile(d.path, newerState());
+                    editor.answer = answer;
+                    d.session.saveCharges(editor);
+                };
+                d.session.openMagicEditor(2);
+                EXPECT_EQ(d.view.magic.take(), expected);
+                EXPECT_EQ(d.view.magic.fields, savestate::SpellTexts{});
+                EXPECT_FALSE(d.view.magic.closed);
+            } else {
+                writeFile(d.path, newerState());
+                d.view.answer = answer;
+                d.session.save();
+                EXPECT_EQ(d.view.take(), expected);
+            }
+            EXPECT_FALSE(d.session.isOpen());
+            EXPECT_FALSE(d.view.editing);
+            EXPECT_EQ(d.view.text(1, StatField::Hp), "");
+            if (left) {
+                EXPECT_EQ(d.bytes(), *left) << "nothing is written into a file no command can write";
+            }
+            d.session.maxGold();
+            EXPECT_EQ(d.view.take(), one(Kind::Warning, kNoFile));
         }
-        EXPECT_FALSE(d.session.isOpen());
-        EXPECT_FALSE(d.view.editing);
-        EXPECT_EQ(d.view.text(1, StatField::Hp), "");
     }
 }
 
@@ -697,6 +834,35 @@ TEST(Session, DropsTakeOneExistingFile)
     EXPECT_FALSE(std::filesystem::exists(other + ".missing"));
 }
 
+// A dropped file whose name is not UTF-8 comes as the toolkit shows its name,
+// with U+FFFD: it is taken, and opens the file of that name; beside a file
+// really named with U+FFFD, the drop is taken too, and says why it opens
+// neither.
+TEST(Session, ADroppedNameThatIsNotUtf8OpensItsOwnFile)
+{
+    Desk d;
+    const std::string shown = d.dir.file("\xEF\xBF\xBD.wss");
+    writeFile(d.dir.file("\xFF.wss"), partyImage());
+    ASSERT_TRUE(d.session.acceptsDrop({shown}));
+    d.session.drop({shown});
+    EXPECT_TRUE(d.view.said.empty());
+    EXPECT_EQ(d.session.path(), d.dir.file("\xFF.wss"));
+    EXPECT_EQ(d.view.text(1, StatField::Hp), "-1000");
+
+    d.view.text(1, StatField::Level) = "9";
+    writeFile(shown, ramp());
+    ASSERT_TRUE(d.session.acceptsDrop({shown}));
+    d.session.drop({shown});
+    EXPECT_EQ(d.view.take(),
+              one(Kind::Warning, "Could not open \"" + shown +
+                                     "\": its name holds characters the system cannot show, and more than one file "
+                                     "in its folder reads the same, so the editor cannot tell which one you chose. "
+                                     "Give the file a name of plain letters and digits, then open it again."));
+    EXPECT_EQ(d.session.path(), d.dir.file("\xFF.wss"));
+    EXPECT_EQ(d.view.text(1, StatField::Level), "9");
+    EXPECT_EQ(readFile(shown), ramp());
+}
+
 // About and Info are shown by the view when the session asks; Exit closes
 // the file, writes nothing, asks nothing and has the view end the program.
 TEST(Session, TheHelpWindowsAndTheEndAreTheViewsWhenTheSessionAsks)
@@ -822,10 +988,6 @@ TEST(MagicEditor, AFailedSaveKeepsTheEditorOpenWithWhatWasTyped)
     } rows[] = {
         {"the write fails", kRampSize, 1, false, ": No space left on device. Nothing was changed."},
         {"the flush fails", kRampSize, 0, true, ": Input/output error. The earlier bytes were put back."},
-        // Character 3's block ends at position 3184.
-        {"the file is too short", 3180, 0, false,
-         " is too short to be a save state: it is 3180 bytes long, and the editor needs at least 3272 bytes. "
-         "Nothing was written."},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);

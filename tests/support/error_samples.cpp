@@ -32,9 +32,18 @@ Error after(Error error, Aftermath aftermath, int putBackError = 0)
     return error;
 }
 
-Error over(Error error)
+Error writtenInto(savestate::OtherBytes where, std::uint32_t first, std::uint32_t last)
 {
-    error.otherBytes = savestate::OtherBytes::OverTheEditors;
+    Error error = file(Cause::WrittenIntoWhileSaving);
+    error.otherBytes = where;
+    error.otherBytesAt = savestate::Span{first, last};
+    return error;
+}
+
+Error lengths(Cause cause, std::uint64_t found, std::uint64_t wanted)
+{
+    Error error = file(cause);
+    error.length = {found, wanted};
     return error;
 }
 
@@ -44,10 +53,10 @@ Error beside(Error error)
     return error;
 }
 
-Error lengths(Cause cause, std::uint64_t found, std::uint64_t wanted)
+Error packed(const char *format)
 {
-    Error error = file(cause);
-    error.length = {found, wanted};
+    Error error = file(Cause::PackedFile);
+    error.format = format;
     return error;
 }
 
@@ -75,6 +84,11 @@ std::vector<ErrorSample> errorSamples()
     return {
         {"no file open", Error(Cause::NoFileOpen), "No save state is open. Use Open to choose one first."},
         {"no file name", file(Cause::NoFileName), "Could not open " + f + ": no file name was given."},
+        {"names that read alike", file(Cause::NamesReadAlike),
+         "Could not open " + f +
+             ": its name holds characters the system cannot show, and more than one file in its folder reads the "
+             "same, so the editor cannot tell which one you chose. Give the file a name of plain letters and "
+             "digits, then open it again."},
         {"a folder", notAFile(FileType::Folder), "Could not open " + f + ": it is a folder, not a save-state file."},
         {"a pipe", notAFile(FileType::Pipe), "Could not open " + f + ": it is a pipe, not a save-state file."},
         {"a socket", notAFile(FileType::Socket), "Could not open " + f + ": it is a socket, not a save-state file."},
@@ -98,6 +112,11 @@ std::vector<ErrorSample> errorSamples()
              "that program and try again."},
         {"read-only file", file(Cause::ReadOnlyFile),
          "Could not open " + f + ": the file is marked read-only. To edit it, clear \"Read-only\" in its properties."},
+        {"no read and write permission", file(Cause::NoReadWritePermission, EACCES),
+         "Could not open " + f +
+             ": the editor opens only files you may both read and write, and this file's permissions do not allow "
+             "that. To edit it, allow reading and writing for yourself in its permissions (Properties in the file "
+             "manager, or chmod u+rw)."},
         {"check refused", file(Cause::CheckRefused, EACCES), "Could not check " + f + ": Permission denied."},
         {"size refused", file(Cause::SizeRefused, EIO), "Could not find the size of " + f + ": Input/output error."},
         {"read refused", file(Cause::ReadRefused, EIO), "Could not read " + f + ": Input/output error."},
@@ -119,6 +138,10 @@ std::vector<ErrorSample> errorSamples()
         {"too short", lengths(Cause::TooShort, 3271, 3272),
          f + " is too short to be a save state: it is 3271 bytes long, and the editor needs at least 3272 bytes. "
              "Nothing was written."},
+        {"packed", packed("Zstandard"),
+         "Could not open " + f +
+             ": it is a Zstandard file, compressed or packed, not a save state as Cygne writes it. The editor reads "
+             "only Cygne's uncompressed .wss save states. Nothing was written."},
         {"deleted since read", file(Cause::DeletedSinceRead),
          f + " was deleted since the editor opened it. Nothing was written."},
         {"replaced since read", file(Cause::ReplacedSinceRead),
@@ -126,6 +149,9 @@ std::vector<ErrorSample> errorSamples()
              "this name. Nothing was written."},
         {"changed since read", file(Cause::ChangedSinceRead),
          f + " was changed by another program since the editor last read it. Nothing was written."},
+        {"failed write left in the file", file(Cause::FailedWriteLeftInFile),
+         f + " still holds part of the editor's own earlier write, which failed and could not be undone. Nothing "
+             "was written."},
         {"deleted while saving", file(Cause::DeletedWhileSaving),
          f + " was deleted by another program while the editor was saving it: the changes went into a file no "
              "folder lists any more. Nothing is saved at that path."},
@@ -137,13 +163,19 @@ std::vector<ErrorSample> errorSamples()
          "Another program cut " + f +
              " short while the editor was saving it: it was 65536 bytes long and is now 3246. Open it again to see "
              "what it holds."},
-        {"written beside the save", beside(file(Cause::WrittenIntoWhileSaving)),
+        {"written beside the save", writtenInto(savestate::OtherBytes::BesideTheEditors, 3058, 3060),
          "Another program wrote into " + f +
-             " while the editor was saving it: the file holds what was saved, and beside it what the other program "
-             "wrote, so its party may differ from what you see. Open it again to see what it holds."},
-        {"written into while saving", over(file(Cause::WrittenIntoWhileSaving)),
-         "Another program wrote into " + f +
-             " while the editor was saving it: it does not hold what was saved. Open it again to see what it holds."},
+             " while the editor was saving it. The editor's values are all in the file; the other program changed "
+             "bytes at positions 3058 to 3060, beside them, so the party may differ from what you see. Open it again "
+             "to see what it holds."},
+        {"written over the save", writtenInto(savestate::OtherBytes::OverTheEditors, 2977, 2977),
+         "Another program wrote over part of the save in " + f +
+             " while the editor was saving it, at position 2977: the file does not hold all of what was saved. Open "
+             "it again to see what it holds."},
+        {"made longer while saving", beside(lengths(Cause::WrittenIntoWhileSaving, 65537, 65536)),
+         "Another program made " + f +
+             " longer while the editor was saving it: it was 65536 bytes long and is now 65537. The editor's values "
+             "are all in the file. Open it again to see what it holds."},
         {"HP out of range", panelField(4, savestate::StatField::Hp, "1e5", savestate::Encoding::S16le),
          "Character 4, HP: \"1e5\" is out of range. Enter a whole number from -32768 to 32767. Nothing was saved."},
         {"strength out of range", panelField(3, savestate::StatField::Strength, "-1", savestate::Encoding::U8),

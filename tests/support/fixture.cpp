@@ -200,11 +200,12 @@ public:
     {
         if (++m_faults->writes == 1 && m_faults->beforeFirstWrite)
             m_faults->beforeFirstWrite();
-        if (m_faults->diskFull)
+        if (m_faults->diskFull || (m_faults->failed && m_faults->failPutBack))
             return savestate::IoResult{0, ENOSPC};
         if (m_faults->writes == m_faults->failingWrite) {
             // Half the bytes land before the failure, as a short write
             // followed by a failing one would leave them.
+            m_faults->failed = true;
             const savestate::IoResult half = m_real->writeAt(offset, data, size / 2);
             return savestate::IoResult{half.count, ENOSPC};
         }
@@ -223,6 +224,7 @@ public:
     {
         if (m_faults->failFlush) {
             m_faults->failFlush = false;  // the rollback's own flush succeeds
+            m_faults->failed = true;
             return EIO;
         }
         const int error = m_real->flush();

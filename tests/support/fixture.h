@@ -89,11 +89,15 @@ struct Faults {
     bool failFlush = false;
     bool failReads = false;
     bool diskFull = false;   // every write fails before its first byte, as on a full disk over a hole
+    // Once a write or the flush has failed, every later write fails before
+    // its first byte: putting the earlier bytes back fails too.
+    bool failPutBack = false;
     bool hideStamp = false;  // the status carries no stamp, as where the system cannot tell
     std::function<void()> beforeFirstWrite;  // another program, between the check and the write
     std::function<void()> afterFirstFlush;   // another program, between the flush and the check after it
     std::function<void()> afterNextRead;     // another program, once, right after the next read
     int writes = 0;         // writes seen so far
+    bool failed = false;    // a write or the flush has failed
 };
 
 savestate::SaveState::Opener faultyOpener(const std::shared_ptr<Faults> &faults);
