@@ -3,7 +3,8 @@
 // - the load shows exactly the bytes at the characters' positions;
 // - a save of the panels as loaded writes back what was read (and the HP
 //   also into its second field) and changes no other byte;
-// - a file shorter than 3272 bytes is refused and left as it was;
+// - a file shorter than 3272 bytes, or one that begins with a compressed or
+//   archive format's signature, is refused at its open and left as it was;
 // - a save of panel texts drawn from the input changes exactly the named
 //   bytes to the numbers of those texts, or is refused and changes nothing.
 
@@ -20,6 +21,7 @@
 #include "memory_file.h"
 #include "savestate/character.h"
 #include "savestate/number_text.h"
+#include "savestate/packed_formats.h"
 
 // libFuzzer
 #include <fuzzer/FuzzedDataProvider.h>
@@ -127,9 +129,6 @@ void checkSave(SaveState &state, const std::shared_ptr<MemoryDisk> &disk, const 
         check(!saved && saved.error().kind() == ErrorKind::OutOfRange, "a text out of range is refused");
         check(saved.error().field == expected.badField, "the refusal names the first field out of range");
         check(disk->bytes == before, "a refused save changes nothing");
-    } else if (before.size() < kLeastSize) {
-        check(!saved && saved.error().kind() == ErrorKind::TooShort, "a file shorter than 3272 bytes is refused");
-        check(disk->bytes == before, "a refused save changes nothing");
     } else {
         check(saved.ok(), "a save of texts in range into a long enough file succeeds");
         check(disk->bytes == expected.file, "a save changes the named bytes and nothing else");
@@ -144,7 +143,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto disk = std::make_shared<MemoryDisk>();
     disk->bytes.assign(data, data + size);
     SaveState state(fuzzing::memoryOpener(disk));
-    check(state.open("input.wss").ok(), "the memory file opens");
+    const Status opened = state.open("input.wss");
+    if (size < kLeastSize || packedFormatOf(data, size) != nullptr) {
+        check(!opened && (opened.error().cause == Cause::TooShort || opened.error().cause == Cause::PackedFile),
+              "a file no command can write is refused at its open");
+        check(!state.isOpen(), "a refused open leaves no file open");
+        check(disk->bytes == Bytes(data, data + size), "a refused open changes nothing");
+        return 0;
+    }
+    check(opened.ok(), "a save state opens");
 
     auto loaded = loadParty(state);
     check(loaded.ok(), "a load never fails on a file that opened");
@@ -155,14 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The panels as loaded: only the second HP field may change.
     const Bytes loadedFrom = disk->bytes;
     checkSave(state, disk, party);
-    if (loadedFrom.size() >= kLeastSize) {
-        Bytes expected = loadedFrom;
-        for (int n = 1; n <= kCharacterCount; ++n) {
-            expected[hand::kHpSecond.of(n)] = loadedFrom[hand::kHp.of(n)];
-            expected[hand::kHpSecond.of(n, 1)] = loadedFrom[hand::kHp.of(n, 1)];
-        }
-        check(disk->bytes == expected, "a save of the panels as loaded writes back what was read, and HP into its second field");
+    Bytes expected = loadedFrom;
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        expected[hand::kHpSecond.of(n)] = loadedFrom[hand::kHp.of(n)];
+        expected[hand::kHpSecond.of(n, 1)] = loadedFrom[hand::kHp.of(n, 1)];
     }
+    check(disk->bytes == expected, "a save of the panels as loaded writes back what was read, and HP into its second field");
 
     // Panels the player edited, with texts and class picks from the input.
     FuzzedDataProvider input(data, size);
