@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's session, by keystrokes and clicks only, on a private X server:
 # splash, open, edit and save, the maximums, the magic level editor, the
-# emulator saving into the open file, a refused save, About and Info, and
+# emulator saving into the open file, a refused open and a refused save,
+# About and Info, and
 # Ctrl+X in a text field. Each window's
 # hints to the window manager are checked as it comes up. At the end the
 # file must hold exactly the bytes this session wrote.
@@ -101,6 +102,17 @@ question=$(wait_window "VLM WSC Save State Editor")
 focus "$question"; key alt+r; wait_gone "VLM WSC Save State Editor"; focus "$main"
 cmp -s "$fixture" "$WORK/after-emulator.wss" || fail "Reload wrote to the file"
 
+# A refused Open changes nothing: with an edit typed, the player opens a file
+# no command can write (an empty one); the editor says why and keeps the file
+# open before, with the edit, which the next Save writes there unasked.
+: >"$WORK/empty.wss"
+replace_field C2LvlTXT 33
+open_with_dialog "$main" "$WORK/empty.wss"
+confirm "" refused-open
+[ -s "$WORK/empty.wss" ] && fail "the refused file was written"
+key ctrl+s
+confirm Saved
+
 cp "$fixture" "$WORK/before-refused.wss"
 replace_field C1StrTXT -1
 key ctrl+s
@@ -134,6 +146,7 @@ expected.level(2, 20).hp(4, -5)                    # the save
 expected.gold(983039).steps(9961471).experience(3, 16777215)  # the three maximums
 expected.spell_charge(3, 1, False, 5).spell_charge(3, 1, True, 7)  # the magic level editor
 expected.level(1, 77).spell_charge(2, 1, False, 4)  # the emulator's save, and the editor's over it
+expected.level(2, 33)                              # the save after the refused open
 expected.check(sys.argv[2])
 PY
 finish

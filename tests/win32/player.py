@@ -623,7 +623,8 @@ class Player:
 
     def held_file_refused(self):
         words = self.words
-        self.say("a file another program holds without sharing is refused")
+        self.say("a file another program holds without sharing is refused, and the edit typed before stays")
+        main = self.edit(self.main_window(), "C2LvlTXT", "31")
         holder = subprocess.Popen([self.wine, self.hold, windows_path(self.held_file)], stdin=subprocess.PIPE,
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.children.append(holder)
@@ -645,9 +646,14 @@ class Player:
                 raise Failure("the refused open of a held file changed that file")
         self.check_file("the refused open of a held file")
 
-        self.say("the save state opened again")
-        self.open_file(self.file, "opening the save state again")
-        self.main_window(self.panel_check(self.expected), "the four panels after opening again")
+        self.say("the refused open changed nothing: Save writes the edit into the file open before")
+        main = self.main_window(self.all_of(self.texts({"C2LvlTXT": "31"}), self.states("Save", enabled=1)),
+                                "the panels after the refused open")
+        self.activate(main)
+        self.key("ctrl+s")
+        self.confirm(words.saved(), "Save after the refused open")
+        self.saved_party({(2, "Level"): 31})
+        self.check_file("Save after the refused open")
 
     def question(self, what, text=None):
         """Waits for the changed-file question (by default the one for a file
