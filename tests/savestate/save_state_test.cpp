@@ -480,6 +480,24 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
     }
 }
 
+// What the instant before the one write cannot protect: another program's
+// bytes written then inside the stretch the write covers (here character 2's
+// experience, during a save of the party) are overwritten with the editor's
+// copy, and the save succeeds. The guide says so; this test says when it
+// stops being true.
+TEST(SaveState, BytesWrittenInsideTheStretchJustBeforeTheWriteAreOverwrittenUnseen)
+{
+    auto faults = std::make_shared<Faults>();
+    OpenedFile file(ramp(), faultyOpener(faults));
+    const Party party = *loadParty(file.state());
+    faults->beforeFirstWrite = [&file] { writeExperience2(file.path()); };
+    ASSERT_TRUE(saveParty(file.state(), party));
+    Bytes expected = ramp();
+    for (int n = 1; n <= 4; ++n)
+        patch(expected, hand::kHpSecond.of(n), {rampByte(hand::kHp.of(n)), rampByte(hand::kHp.of(n, 1))});
+    EXPECT_EQ(file.bytes(), expected) << "the experience the other program wrote is gone";
+}
+
 // What a change during Max GP beside its bytes leaves: the gold and the
 // other program's HP, both.
 TEST(SaveState, BytesWrittenBesideTheSaveAreKeptAndTold)
