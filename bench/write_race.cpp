@@ -105,9 +105,9 @@ int main(int argc, char **argv)
             ++saved;
             if (written < lastRead)
                 ++falseSaved;
-        } else if (done.error().kind() == ErrorKind::ChangedOnDisk) {
+        } else if (changedSinceRead(done.error().cause)) {
             ++asked;
-        } else if (done.error().kind() == ErrorKind::ChangedWhileSaving) {
+        } else if (done.error().cause == Cause::WrittenIntoWhileSaving) {
             ++told;
         } else {
             ++other;

@@ -12,6 +12,7 @@
 
 // Project
 #include "fuzz_check.h"
+#include "savestate/encoding.h"
 #include "savestate/number_text.h"
 
 using fuzzing::check;
@@ -59,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     check(!(rounded == 0.0 && std::signbit(rounded)), "rounding gives no negative zero");
 
-    checkAgrees(savestate::byteFromText(text), rounded, 0.0, 255.0);
-    checkAgrees(savestate::int16FromText(text), rounded, -32768.0, 32767.0);
+    checkAgrees(savestate::valueFromText(savestate::Encoding::U8, text), rounded, 0.0, 255.0);
+    checkAgrees(savestate::valueFromText(savestate::Encoding::S16le, text), rounded, -32768.0, 32767.0);
 
     // Blanks count for nothing wherever they stand.
     std::string withoutBlanks;

@@ -20,7 +20,7 @@
 #include "hand_layout.h"
 #include "memory_file.h"
 #include "savestate/character.h"
-#include "savestate/number_text.h"
+#include "savestate/encoding.h"
 #include "savestate/packed_formats.h"
 
 // libFuzzer
@@ -89,7 +89,7 @@ Expected expectedSave(const Bytes &file, const Party &party)
             if (offset < expected.file.size())
                 expected.file[offset] = value;
         };
-        const auto hp = int16FromText(panel.text(StatField::Hp));
+        const auto hp = valueFromText(Encoding::S16le, panel.text(StatField::Hp));
         if (!hp) {
             expected.badField = FieldRef{n, static_cast<int>(StatField::Hp)};
             break;
@@ -106,12 +106,12 @@ Expected expectedSave(const Bytes &file, const Party &party)
             code = kCodes[static_cast<std::size_t>(*panel.classEntry)];
         put(hand::kClassCode.of(n), code);
         for (const ByteText &text : kByteTexts) {
-            const auto value = byteFromText(panel.text(text.stat));
+            const auto value = valueFromText(Encoding::U8, panel.text(text.stat));
             if (!value) {
                 expected.badField = FieldRef{n, static_cast<int>(text.stat)};
                 break;
             }
-            put(text.field.of(n), *value);
+            put(text.field.of(n), static_cast<std::uint8_t>(*value));
         }
     }
     return expected;
@@ -126,7 +126,7 @@ void checkSave(SaveState &state, const std::shared_ptr<MemoryDisk> &disk, const 
     const Status saved = saveParty(state, party);
 
     if (expected.badField) {
-        check(!saved && saved.error().kind() == ErrorKind::OutOfRange, "a text out of range is refused");
+        check(!saved && saved.error().cause == Cause::OutOfRange, "a text out of range is refused");
         check(saved.error().field == expected.badField, "the refusal names the first field out of range");
         check(disk->bytes == before, "a refused save changes nothing");
     } else {

@@ -91,22 +91,19 @@ enum class Cause {
     OutOfRange,
 };
 
-// Coarse classes of causes, for callers that act on the class.
-enum class ErrorKind {
-    NoFileOpen,
-    CannotOpen,          // the system refused the file, or it is not a regular file
-    NotASaveState,       // too short, or packed: no command can write it
-    ChangedOnDisk,       // nothing was written; the window asks what to do
-    ChangedWhileSaving,
-    OutOfRange,
-    Io,                  // a check, read, write or flush failed
-};
-
-constexpr ErrorKind kindOf(Cause cause)
+// Whether a command was refused, writing nothing, because the file changed
+// since the editor last read or wrote it: the window asks what to do
+// (Write Anyway, Reload, Cancel). One case per cause, so a new cause is a
+// compiler warning until it is decided here.
+constexpr bool changedSinceRead(Cause cause)
 {
     switch (cause) {
+    case Cause::DeletedSinceRead:
+    case Cause::ReplacedSinceRead:
+    case Cause::ChangedSinceRead:
+    case Cause::FailedWriteLeftInFile:
+        return true;
     case Cause::NoFileOpen:
-        return ErrorKind::NoFileOpen;
     case Cause::NoFileName:
     case Cause::NamesReadAlike:
     case Cause::NotARegularFile:
@@ -118,32 +115,27 @@ constexpr ErrorKind kindOf(Cause cause)
     case Cause::HeldByAnotherProgram:
     case Cause::ReadOnlyFile:
     case Cause::NoReadWritePermission:
-        return ErrorKind::CannotOpen;
-    case Cause::TooShort:
-    case Cause::PackedFile:
-        return ErrorKind::NotASaveState;
-    case Cause::DeletedSinceRead:
-    case Cause::ReplacedSinceRead:
-    case Cause::ChangedSinceRead:
-    case Cause::FailedWriteLeftInFile:
-        return ErrorKind::ChangedOnDisk;
-    case Cause::DeletedWhileSaving:
-    case Cause::ReplacedWhileSaving:
-    case Cause::CutShortWhileSaving:
-    case Cause::WrittenIntoWhileSaving:
-        return ErrorKind::ChangedWhileSaving;
-    case Cause::OutOfRange:
-        return ErrorKind::OutOfRange;
     case Cause::CheckRefused:
     case Cause::SizeRefused:
     case Cause::ReadRefused:
     case Cause::WriteRefused:
     case Cause::FlushRefused:
     case Cause::PutBackRefused:
+    case Cause::TooShort:
+    case Cause::PackedFile:
+    case Cause::DeletedWhileSaving:
+    case Cause::ReplacedWhileSaving:
+    case Cause::CutShortWhileSaving:
+    case Cause::WrittenIntoWhileSaving:
+    case Cause::OutOfRange:
         break;
     }
-    return ErrorKind::Io;
+    return false;
 }
+
+// Whether what the path leads to cannot be a save state, so that no command
+// could ever write it: too short, or packed.
+constexpr bool cannotBeASaveState(Cause cause) { return cause == Cause::TooShort || cause == Cause::PackedFile; }
 
 // What a path that is not a regular file leads to.
 enum class FileType { Folder, Pipe, Socket, Device, Other };
@@ -202,8 +194,6 @@ struct Error {
     std::optional<int> spellCharge = std::nullopt;  // a block index, as SpellTexts are indexed
     std::string text;
     ValueRange range{0, 0};
-
-    ErrorKind kind() const { return kindOf(cause); }
 };
 
 // An error of the file at `path`; `systemError` is 0 where the system did not

@@ -260,27 +260,4 @@ std::optional<std::int64_t> wholeNumberInRange(std::string_view text, std::int64
     return static_cast<std::int64_t>(rounded);
 }
 
-namespace {
-
-template <typename Int>
-std::optional<Int> wholeNumberFromText(std::string_view text)
-{
-    const auto value = wholeNumberInRange(text, std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max());
-    if (!value)
-        return std::nullopt;
-    return static_cast<Int>(*value);
-}
-
-} // namespace
-
-std::optional<std::uint8_t> byteFromText(std::string_view text)
-{
-    return wholeNumberFromText<std::uint8_t>(text);
-}
-
-std::optional<std::int16_t> int16FromText(std::string_view text)
-{
-    return wholeNumberFromText<std::int16_t>(text);
-}
-
 } // namespace savestate

@@ -39,16 +39,11 @@ double leadingNumber(std::string_view text);
 
 // The leading number rounded to a whole number, halves to the even neighbour
 // (2.5 gives 2, 3.5 gives 4, -0.5 gives 0), if it lies from `lowest` to
-// `highest`; empty otherwise (infinities included).
+// `highest`; empty otherwise (infinities included). For one unsigned byte (0
+// to 255) "256", "-1", "255.5" and "1e999" give empty; for a signed 16-bit
+// field (-32768 to 32767) "-32768.5" gives -32768, and "32767.5" and
+// "&HFFFF" are out of range.
 std::optional<std::int64_t> wholeNumberInRange(std::string_view text, std::int64_t lowest, std::int64_t highest);
-
-// wholeNumberInRange for one unsigned byte (0 to 255): "256", "-1", "255.5"
-// and "1e999" give empty.
-std::optional<std::uint8_t> byteFromText(std::string_view text);
-
-// As byteFromText, for a signed 16-bit field: -32768 to 32767 ("-32768.5"
-// gives -32768; "32767.5" and "&HFFFF" are out of range).
-std::optional<std::int16_t> int16FromText(std::string_view text);
 
 // Rounds to the nearest whole number, halves to the even neighbour, whatever
 // the floating-point environment. Infinities stay as they are.

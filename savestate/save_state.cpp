@@ -162,26 +162,6 @@ static Error noFileOpen()
     return Error{Cause::NoFileOpen};
 }
 
-Result<DiskChange> SaveState::changeOnDisk() const
-{
-    if (!m_open)
-        return DiskChange::None;
-    DiskChange gone = DiskChange::None;
-    auto opened = openForCall(gone);
-    if (!opened)
-        return gone != DiskChange::None ? Result<DiskChange>(gone) : Result<DiskChange>(opened.error());
-    const File file = std::move(opened).value();
-    const auto now = lookBefore(*file);
-    if (!now)
-        return now.error();
-    if (now->change != DiskChange::None)
-        return now->change;
-    std::vector<std::uint8_t> onDisk(kBlockSize);
-    if (const Status read = readInto(*file, kBlockFirst, onDisk); !read)
-        return read.error();
-    return blockDiffers(kBlockFirst, onDisk) ? DiskChange::Modified : DiskChange::None;
-}
-
 Status SaveState::reopen()
 {
     // By the name's own bytes, as the open spelled it.
@@ -222,46 +202,6 @@ static Error unchecked(Error error)
 {
     error.aftermath = Aftermath::WrittenButUnchecked;
     return error;
-}
-
-Result<std::vector<std::uint8_t>> SaveState::readBytes(Position from, std::size_t count) const
-{
-    if (!m_open)
-        return noFileOpen();
-    DiskChange gone = DiskChange::None;
-    auto opened = openForCall(gone);
-    if (!opened)
-        return opened.error();
-    std::vector<std::uint8_t> bytes(count, 0);
-    if (const Status read = readInto(**opened, from, bytes); !read)
-        return read.error();
-    return bytes;
-}
-
-Result<std::uint8_t> SaveState::readU8(Position at) const
-{
-    auto bytes = readBytes(at, 1);
-    if (!bytes)
-        return bytes.error();
-    return bytes.value()[0];
-}
-
-Result<std::int16_t> SaveState::readS16le(Position at) const
-{
-    auto bytes = readBytes(at, 2);
-    if (!bytes)
-        return bytes.error();
-    return static_cast<std::int16_t>(decode(Encoding::S16le, bytes->data()));
-}
-
-Status SaveState::writeU8(Position at, std::uint8_t value)
-{
-    return apply({Write::u8(at, value)});
-}
-
-Status SaveState::writeS16le(Position at, std::int16_t value)
-{
-    return apply({Write::s16le(at, value)});
 }
 
 Status SaveState::putBack(FileAccess &file, Position first, const std::vector<std::uint8_t> &original,

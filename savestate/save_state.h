@@ -47,14 +47,6 @@ struct Write {
 // A command is the ordered list of writes it makes; apply() carries it out.
 using WriteList = std::vector<Write>;
 
-// What became of the file on the disk since the editor last read or wrote it.
-enum class DiskChange {
-    None,      // as we left it (or the file access cannot tell)
-    Modified,  // another program wrote it: its length, its times or the bytes of the block differ
-    Replaced,  // the path now leads to another file (saved anew and renamed over it, a link swapped)
-    Gone,      // the path names no file any more
-};
-
 // The open save state: what the editor knows of the one save-state file it
 // works on. The file itself is open only while a call runs: each call opens
 // it, does its checks, reads, writes, flushes and checks again, and closes it
@@ -98,19 +90,6 @@ public:
     // stamp and block. Values read through either are alike up to date.
     bool sameVersion(const SaveState &other) const;
 
-    // Reads `count` bytes of the file as it is now from `from` on. Bytes
-    // beyond the end of a shorter file read as 0. Changes nothing of what the
-    // state knows: the windows show the block as it was last opened.
-    Result<std::vector<std::uint8_t>> readBytes(Position from, std::size_t count) const;
-    Result<std::uint8_t> readU8(Position at) const;
-    Result<std::int16_t> readS16le(Position at) const;
-
-    // Whether another program changed the file since the editor last read or
-    // wrote it: the path leads to no file or to another one (device and
-    // inode), the file's length, modification or change time differ, or the
-    // block no longer holds what the editor last read or wrote there.
-    // DiskChange::None when no file is open.
-    Result<DiskChange> changeOnDisk() const;
     // Opens the same path again, by the bytes the open found, keeping nothing
     // of the version before (the cause of an open the system refuses is
     // OpenAgainRefused): for a window that is to show the file as it is now
@@ -121,8 +100,12 @@ public:
     Status reopen();
 
     // Carries out a command, all or nothing:
-    // - refuses it when no file is open; with an ErrorKind::ChangedOnDisk
-    //   cause when changeOnDisk() would not answer None (nothing is written;
+    // - refuses it when no file is open; with a cause changedSinceRead()
+    //   holds for when another program changed the file since the editor
+    //   last read or wrote it: the path leads to no file or to another one
+    //   (device and inode), the file's length, modification or change time
+    //   differ, or the block no longer holds what the editor last read or
+    //   wrote there (nothing is written;
     //   reopen() and a second try write anyway): FailedWriteLeftInFile when
     //   every byte that changed is one an earlier failed write of the
     //   editor's own left there, unput back, else DeletedSinceRead,
@@ -141,7 +124,7 @@ public:
     //   the file's length changed, or the block does not read back as the
     //   editor's last view with the command's writes in it (another program
     //   wrote into it while the command was under way), reports the
-    //   ErrorKind::ChangedWhileSaving cause that tells what happened instead
+    //   ...WhileSaving cause that tells what happened instead
     //   of success, and keeps the file's stamp from before the write, so the
     //   next command asks first. Another program's bytes found among the ones
     //   read are WrittenIntoWhileSaving, with the first and last byte that
@@ -152,12 +135,18 @@ public:
     //   before it is overwritten with the editor's copy, unseen.
     // On success the file's new stamp and block become the state's version.
     Status apply(const WriteList &writes);
-    // Single writes, each a command of its own.
-    Status writeU8(Position at, std::uint8_t value);
-    Status writeS16le(Position at, std::int16_t value);
 
 private:
     using File = std::unique_ptr<FileAccess>;
+
+    // What became of the file on the disk since the editor last read or
+    // wrote it.
+    enum class DiskChange {
+        None,      // as we left it (or the file access cannot tell)
+        Modified,  // another program wrote it: its length, its times or the bytes of the block differ
+        Replaced,  // the path now leads to another file (saved anew and renamed over it, a link swapped)
+        Gone,      // the path names no file any more
+    };
 
     // The file and its path as they are now.
     struct Look {

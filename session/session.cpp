@@ -14,7 +14,6 @@ namespace {
 
 using savestate::Cause;
 using savestate::Error;
-using savestate::ErrorKind;
 using savestate::Status;
 
 // The changed-file question, by what became of the file.
@@ -298,7 +297,7 @@ Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor, save
 {
     Status done = command(state);
     Outcome outcome = Outcome::Done;
-    if (!done && done.error().kind() == ErrorKind::ChangedOnDisk) {
+    if (!done && savestate::changedSinceRead(done.error().cause)) {
         switch (where.ask(questionFor(done.error()))) {
         case Answer::Cancel:
             return Outcome::Cancelled;
@@ -313,7 +312,7 @@ Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor, save
             // the version they came from, and its next write asks again.
             savestate::SaveState present = state;
             if (const Status reopened = present.reopen(); !reopened) {
-                if (reopened.error().kind() == ErrorKind::NotASaveState) {
+                if (savestate::cannotBeASaveState(reopened.error().cause)) {
                     // The path leads to a file no command can write any
                     // more: the party the windows show belongs to no file.
                     forgetFile();

@@ -35,7 +35,7 @@ own_decision='case\s+(session::)?Command::'
 own_lookup='(findChild<[^>]*>|\bcontrol|\bwidget|\bget<[^>]*>|\bnamed)\(\s*(QStringLiteral\(|QLatin1String\(|L?")'
 for front in ui win32; do
   for check in \
-      'Cause::|\bSaveState\b|\bErrorKind\b|openFileForEditing|names an error cause or holds a save state' \
+      'Cause::|\bSaveState\b|changedSinceRead|cannotBeASaveState|openFileForEditing|names an error cause or holds a save state' \
       "$core_calls|calls a command of the core itself" \
       "$own_decision|decides what a command does itself; hand it to session::Session::run" \
       "$own_lookup|looks a control up by a name of its own; find it through its table row"; do

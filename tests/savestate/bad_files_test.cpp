@@ -877,7 +877,6 @@ TEST(OpenFile, AFileAnotherProgramHoldsWithoutSharingIsRefused)
         const Status opened = state.open(path);
         ASSERT_FALSE(opened);
         EXPECT_EQ(int(opened.error().cause), int(Cause::HeldByAnotherProgram)) << dump(opened.error());
-        EXPECT_EQ(opened.error().kind(), ErrorKind::CannotOpen);
         EXPECT_EQ(opened.error().path, path);
         EXPECT_EQ(state.path(), dir.file("earlier.wss")) << "the file open before must stay open";
     }
@@ -896,9 +895,7 @@ TEST(OpenFile, WritingAnywayIntoAFileAnotherProgramHoldsIsRefused)
     {
         HeldFile held(file.path());
         // Not even a look gets through while the other program holds it.
-        const auto looked = file.state().changeOnDisk();
-        ASSERT_FALSE(looked);
-        EXPECT_EQ(int(looked.error().cause), int(Cause::HeldByAnotherProgram)) << dump(looked.error());
+        EXPECT_EQ(nextCommandMeets(file.state()), Cause::HeldByAnotherProgram);
         const Status reopened = file.state().reopen();
         ASSERT_FALSE(reopened);
         EXPECT_EQ(int(reopened.error().cause), int(Cause::HeldByAnotherProgram)) << dump(reopened.error());

@@ -6,6 +6,7 @@
 #include <string>
 
 // Project
+#include "savestate/encoding.h"
 #include "savestate/number_text.h"
 
 // GoogleTest
@@ -21,8 +22,8 @@ constexpr std::nullopt_t kNone = std::nullopt;
 struct Case {
     std::string text;
     double number;                    // leadingNumber
-    std::optional<int> byte;          // byteFromText
-    std::optional<int> int16;         // int16FromText
+    std::optional<int> byte;          // a one-byte field
+    std::optional<int> int16;         // HP, a signed 16-bit field
 };
 
 const Case kCases[] = {
@@ -161,13 +162,13 @@ TEST(NumberText, LeadingNumberRoundingAndRange)
             EXPECT_DOUBLE_EQ(number, c.number);
         }
 
-        const auto byte = byteFromText(c.text);
+        const auto byte = valueFromText(Encoding::U8, c.text);
         EXPECT_EQ(byte.has_value(), c.byte.has_value());
         if (byte && c.byte) {
             EXPECT_EQ(*byte, *c.byte);
         }
 
-        const auto int16 = int16FromText(c.text);
+        const auto int16 = valueFromText(Encoding::S16le, c.text);
         EXPECT_EQ(int16.has_value(), c.int16.has_value());
         if (int16 && c.int16) {
             EXPECT_EQ(*int16, *c.int16);
@@ -209,11 +210,11 @@ TEST(NumberText, RoundHalfEvenIgnoresTheFloatingPointEnvironment)
         EXPECT_FALSE(std::signbit(roundHalfEven(-0.5)));
         EXPECT_FALSE(std::signbit(roundHalfEven(-0.25)));
         // What the number fields make of a half: the same in every mode.
-        EXPECT_EQ(byteFromText("2.5"), std::optional<std::uint8_t>(2));
-        EXPECT_EQ(byteFromText("254.5"), std::optional<std::uint8_t>(254));
-        EXPECT_EQ(byteFromText("255.5"), std::nullopt);
-        EXPECT_EQ(int16FromText("-32768.5"), std::optional<std::int16_t>(-32768));
-        EXPECT_EQ(int16FromText("32767.5"), std::nullopt);
+        EXPECT_EQ(valueFromText(Encoding::U8, "2.5"), std::optional<std::int64_t>(2));
+        EXPECT_EQ(valueFromText(Encoding::U8, "254.5"), std::optional<std::int64_t>(254));
+        EXPECT_EQ(valueFromText(Encoding::U8, "255.5"), std::nullopt);
+        EXPECT_EQ(valueFromText(Encoding::S16le, "-32768.5"), std::optional<std::int64_t>(-32768));
+        EXPECT_EQ(valueFromText(Encoding::S16le, "32767.5"), std::nullopt);
     }
 }
 

@@ -60,10 +60,9 @@ TEST(SaveState, OpeningKeepsTheFileAndReadsAtOneBasedPositions)
     OpenedFile file;
     SaveState &state = file.state();
     EXPECT_EQ(file.bytes(), ramp());
-    EXPECT_EQ(*state.readU8(Position{1}), rampByte(0));
-    EXPECT_EQ(*state.readU8(positionAt(hand::recordStart(1))), rampByte(hand::recordStart(1)));
-    const auto word = *state.readS16le(positionAt(kAcross));
-    EXPECT_EQ(static_cast<std::uint16_t>(word), rampByte(kAcross) | (rampByte(kAcross + 1) << 8));
+    // The block, from position 2936 (offset 0xB77) to 3272 (0xCC7).
+    const Bytes whole = ramp();
+    EXPECT_EQ(state.block(), Bytes(whole.begin() + hand::kGold, whole.begin() + hand::kLastWritten + 1));
 }
 
 // A name in any script leads to the file it names, and to no other: on
@@ -77,7 +76,7 @@ TEST(SaveState, ANameInAnyScriptReachesItsFile)
     writeFile(path, ramp());
     SaveState state;
     ASSERT_TRUE(state.open(path));
-    ASSERT_TRUE(state.writeU8(positionAt(hand::recordStart(1)), 0xAB));
+    ASSERT_TRUE(writeByte(state, positionAt(hand::recordStart(1)), 0xAB));
     Bytes expected = ramp();
     patch(expected, hand::recordStart(1), {0xAB});
     EXPECT_EQ(readFile(path), expected);
@@ -92,13 +91,12 @@ TEST(SaveState, SixteenBitValuesAreTwosComplementLowByteFirst)
 {
     OpenedFile file;
     SaveState &state = file.state();
-    ASSERT_TRUE(state.writeS16le(positionAt(kAcross), -1000));
+    ASSERT_TRUE(state.apply({Write::s16le(positionAt(kAcross), -1000)}));
     Bytes expected = ramp();
     patch(expected, kAcross, {0x18, 0xFC});
     EXPECT_EQ(file.bytes(), expected);
-    EXPECT_EQ(*state.readS16le(positionAt(kAcross)), -1000);
 
-    ASSERT_TRUE(state.writeU8(positionAt(hand::recordStart(1)), 0xAB));
+    ASSERT_TRUE(writeByte(state, positionAt(hand::recordStart(1)), 0xAB));
     patch(expected, hand::recordStart(1), {0xAB});
     EXPECT_EQ(file.bytes(), expected);
 }
@@ -108,10 +106,9 @@ TEST(SaveState, CloseAndCommandsWithoutAFile)
     SaveState state;
     state.close();  // nothing open: nothing happens
     EXPECT_FALSE(state.isOpen());
-    const Status written = state.writeU8(positionAt(hand::recordStart(1)), 1);
+    const Status written = writeByte(state, positionAt(hand::recordStart(1)), 1);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().cause, Cause::NoFileOpen);
-    EXPECT_FALSE(state.readU8(Position{1}).ok());
 }
 
 TEST(SaveState, ACommandNeverGrowsAFile)
@@ -134,15 +131,15 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
     const struct {
         const char *what;
         std::function<void(const OpenedFile &)> meanwhile;
-        DiskChange seen;
+        std::optional<Cause> seen;  // what the next command meets
     } rows[] = {
-        {"nothing", [](const OpenedFile &) {}, DiskChange::None},
+        {"nothing", [](const OpenedFile &) {}, std::nullopt},
         {"rewritten in place",
          [](const OpenedFile &f) {
              writeFile(f.path(), ramp(kRampSize));
              setWriteTimeFromNow(f.path(), 5);
          },
-         DiskChange::Modified},
+         Cause::ChangedSinceRead},
         // As cp -p, rsync -t, tar, touch -r and SetFileTime leave it: only the
         // change time tells.
         {"rewritten in place, its modification time put back",
@@ -153,31 +150,31 @@ TEST(SaveState, ChangesOnDiskByOthersAreSeenAndOurOwnAreNot)
              writeFile(f.path(), other);
              setWriteTime(f.path(), was);
          },
-         DiskChange::Modified},
-        {"grown", [](const OpenedFile &f) { writeFile(f.path(), ramp(kRampSize + 1)); }, DiskChange::Modified},
+         Cause::ChangedSinceRead},
+        {"grown", [](const OpenedFile &f) { writeFile(f.path(), ramp(kRampSize + 1)); }, Cause::ChangedSinceRead},
         {"replaced",
          [](const OpenedFile &f) {
              writeFile(f.path() + ".new", ramp());
              moveOnto(f.path() + ".new", f.path());
          },
-         DiskChange::Replaced},
+         Cause::ReplacedSinceRead},
         {"moved aside, a new file at its path",
          [](const OpenedFile &f) {
              std::filesystem::rename(f.path(), f.path() + ".old");
              writeFile(f.path(), ramp());
          },
-         DiskChange::Replaced},
+         Cause::ReplacedSinceRead},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
         OpenedFile file;
-        ASSERT_TRUE(file.state().writeU8(positionAt(hand::kLevel.of(1)), 1));  // our own write is not a change
-        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
+        ASSERT_TRUE(writeByte(file.state(), positionAt(hand::kLevel.of(1)), 1));  // our own write is not a change
+        EXPECT_EQ(nextCommandMeets(file.state()), std::nullopt);
         row.meanwhile(file);
-        EXPECT_EQ(*file.state().changeOnDisk(), row.seen);
+        EXPECT_EQ(nextCommandMeets(file.state()), row.seen);
     }
     SaveState none;
-    EXPECT_EQ(*none.changeOnDisk(), DiskChange::None);
+    EXPECT_EQ(nextCommandMeets(none), Cause::NoFileOpen);
 }
 
 TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
@@ -188,8 +185,8 @@ TEST(SaveState, ReopenFollowsAReplacedFileAndCreatesNothing)
     writeFile(file.path() + ".new", newer);
     moveOnto(file.path() + ".new", file.path());
     ASSERT_TRUE(file.state().reopen());
-    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
-    ASSERT_TRUE(file.state().writeU8(Position{2}, 0xBB));
+    EXPECT_EQ(nextCommandMeets(file.state()), std::nullopt);
+    ASSERT_TRUE(writeByte(file.state(), Position{2}, 0xBB));
     patch(newer, 1, {0xBB});
     EXPECT_EQ(file.bytes(), newer);
 }
@@ -200,10 +197,10 @@ TEST(SaveState, AFileDeletedByAnotherProgramIsSeenAndNotMadeAgain)
 {
     {
         OpenedFile file;
-        ASSERT_TRUE(file.state().writeU8(Position{3000}, 1));
+        ASSERT_TRUE(writeByte(file.state(), Position{3000}, 1));
         std::filesystem::remove(file.path());
-        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Gone);
-        const Status written = file.state().writeU8(Position{3000}, 2);
+        EXPECT_EQ(nextCommandMeets(file.state()), Cause::DeletedSinceRead);
+        const Status written = writeByte(file.state(), Position{3000}, 2);
         ASSERT_FALSE(written);
         EXPECT_EQ(written.error().cause, Cause::DeletedSinceRead);
         const Status reopened = file.state().reopen();
@@ -219,10 +216,10 @@ TEST(SaveState, AFileDeletedByAnotherProgramIsSeenAndNotMadeAgain)
         OpenedFile file;
         std::filesystem::remove(file.path());
         writeFile(file.path(), ramp());
-        EXPECT_NE(*file.state().changeOnDisk(), DiskChange::None);
-        const Status written = file.state().writeU8(Position{3000}, 2);
+        EXPECT_TRUE(nextCommandMeets(file.state()));
+        const Status written = writeByte(file.state(), Position{3000}, 2);
         ASSERT_FALSE(written);
-        EXPECT_EQ(written.error().kind(), ErrorKind::ChangedOnDisk);
+        EXPECT_TRUE(changedSinceRead(written.error().cause));
         EXPECT_EQ(file.bytes(), ramp());
     }
 }
@@ -245,7 +242,7 @@ TEST(SaveState, AFileDeletedDuringTheSaveIsTold)
         ASSERT_FALSE(saved);
         EXPECT_EQ(saved.error().cause, Cause::DeletedWhileSaving) << dump(saved.error());
         EXPECT_EQ(saved.error().path, path);
-        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Gone);
+        EXPECT_EQ(nextCommandMeets(file.state()), Cause::DeletedSinceRead);
     }
 }
 
@@ -275,16 +272,16 @@ TEST(SaveState, HoldsNoFileBetweenCalls)
     EXPECT_FALSE(held()) << "after the open";
     ASSERT_TRUE(maxGold(file.state()));
     EXPECT_FALSE(held()) << "after a command";
-    ASSERT_TRUE(file.state().readU8(Position{1}));
-    EXPECT_FALSE(held()) << "after a read";
+    ASSERT_TRUE(file.state().reopen());
+    EXPECT_FALSE(held()) << "after opening again";
     faults->failingWrite = faults->writes + 1;
     ASSERT_FALSE(maxSteps(file.state()));
     EXPECT_FALSE(held()) << "after a failed write";
     writeFile(file.path(), ramp(kRampSize + 1));
     ASSERT_FALSE(maxSteps(file.state()));
     EXPECT_FALSE(held()) << "after a refusal";
-    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
-    EXPECT_FALSE(held()) << "after a look";
+    EXPECT_EQ(nextCommandMeets(file.state()), Cause::ChangedSinceRead);
+    EXPECT_FALSE(held()) << "after another refusal";
 }
 #endif
 
@@ -317,7 +314,7 @@ TEST(SaveState, AStaleSaveDoesNotOverwriteAnotherProgramsChange)
         setWriteTime(file.path(), was);
         const Bytes theirs = file.bytes();
 
-        EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::Modified);
+        EXPECT_EQ(nextCommandMeets(file.state()), Cause::ChangedSinceRead);
         const Status saved = saveParty(file.state(), party);
         ASSERT_FALSE(saved);
         EXPECT_EQ(saved.error().cause, Cause::ChangedSinceRead);
@@ -349,15 +346,15 @@ TEST(SaveState, EachCopyKeepsTheVersionItRead)
     SpellCharges threes{};
     threes.fill(3);
     EXPECT_EQ(*readSpellCharges(file.state(), 2), threes);
-    ASSERT_TRUE(file.state().writeU8(positionAt(hand::kLevel.of(1)), 9));
+    ASSERT_TRUE(writeByte(file.state(), positionAt(hand::kLevel.of(1)), 9));
     patch(newer, hand::kLevel.of(1), {9});
     EXPECT_EQ(file.bytes(), newer);
 
-    const Status stale = older.writeU8(positionAt(hand::kLevel.of(2)), 9);
+    const Status stale = writeByte(older, positionAt(hand::kLevel.of(2)), 9);
     ASSERT_FALSE(stale);
     EXPECT_EQ(stale.error().cause, Cause::ChangedSinceRead);
     EXPECT_EQ(file.bytes(), newer);
-    EXPECT_EQ(*file.state().changeOnDisk(), DiskChange::None);
+    EXPECT_EQ(nextCommandMeets(file.state()), std::nullopt);
 }
 
 // The save was written and flushed, and only the read that checks it fails:
@@ -368,7 +365,7 @@ TEST(SaveState, ACheckThatFailsAfterTheFlushSaysTheChangesWereWritten)
     auto faults = std::make_shared<Faults>();
     OpenedFile file(ramp(), faultyOpener(faults));
     faults->afterFirstFlush = [&faults] { faults->failReads = true; };
-    const Status written = file.state().writeU8(positionAt(hand::recordStart(1)), 0xEE);
+    const Status written = writeByte(file.state(), positionAt(hand::recordStart(1)), 0xEE);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().cause, Cause::ReadRefused) << dump(written.error());
     EXPECT_EQ(written.error().systemError, EIO);
@@ -462,14 +459,13 @@ TEST(SaveState, AChangeDuringTheSaveIsReportedInsteadOfSuccess)
         const Status saved = row.command == Command::SaveParty ? saveParty(file.state(), party) : maxGold(file.state());
         ASSERT_FALSE(saved);
         EXPECT_EQ(saved.error().cause, row.cause) << dump(saved.error());
-        EXPECT_EQ(saved.error().kind(), ErrorKind::ChangedWhileSaving);
         EXPECT_EQ(saved.error().path, path);
         EXPECT_EQ(saved.error().otherBytes, row.other);
         EXPECT_EQ(saved.error().length.found, row.length.found);
         EXPECT_EQ(saved.error().length.wanted, row.length.wanted);
         EXPECT_EQ(saved.error().otherBytesAt, row.where);
         // The next command asks before it writes, and writes nothing.
-        EXPECT_NE(*file.state().changeOnDisk(), DiskChange::None);
+        EXPECT_TRUE(nextCommandMeets(file.state()));
         if (row.cause == Cause::WrittenIntoWhileSaving) {
             const Bytes left = file.bytes();
             const Status next = maxSteps(file.state());
@@ -554,7 +550,7 @@ TEST(SaveState, AFailedPutBackIsToldAtTheNextCommandAsTheEditorsOwn)
         const Status next = maxSteps(file.state());
         ASSERT_FALSE(next);
         EXPECT_EQ(next.error().cause, row.next) << dump(next.error());
-        EXPECT_EQ(next.error().kind(), ErrorKind::ChangedOnDisk);
+        EXPECT_TRUE(changedSinceRead(next.error().cause));
         EXPECT_EQ(file.bytes(), left);
 
         // Opened again, the file is what the editor knows, and takes a write.

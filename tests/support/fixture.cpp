@@ -240,6 +240,20 @@ private:
 
 } // namespace
 
+savestate::Status writeByte(savestate::SaveState &state, savestate::Position at, std::uint8_t value)
+{
+    return state.apply({savestate::Write::u8(at, value)});
+}
+
+std::optional<savestate::Cause> nextCommandMeets(savestate::SaveState &state)
+{
+    const std::uint8_t first = state.block().empty() ? 0 : state.block().front();
+    const savestate::Status written = writeByte(state, savestate::kBlockFirst, first);
+    if (written)
+        return std::nullopt;
+    return written.error().cause;
+}
+
 savestate::SaveState::Opener faultyOpener(const std::shared_ptr<Faults> &faults)
 {
     return [faults](const std::string &path) -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {

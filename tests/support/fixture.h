@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,5 +102,15 @@ struct Faults {
 };
 
 savestate::SaveState::Opener faultyOpener(const std::shared_ptr<Faults> &faults);
+
+// A command that writes one byte, as the core's commands are lists of such
+// writes.
+savestate::Status writeByte(savestate::SaveState &state, savestate::Position at, std::uint8_t value);
+
+// The refusal the editor's next command meets: writes the block's first byte
+// back as the editor last read or wrote it (a write that changes no byte of a
+// file that did not change) and gives the cause it was refused with; nothing
+// when it went through.
+std::optional<savestate::Cause> nextCommandMeets(savestate::SaveState &state);
 
 } // namespace testing_support
