@@ -7,6 +7,7 @@
 
 // Std
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +19,6 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -67,6 +67,8 @@ int openAndSwap(const char *name, const char *path, int flags, va_list rest)
 
 } // namespace
 
+// The C library declares these with its own reserved parameter names.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int open(const char *path, int flags, ...)
@@ -97,6 +99,7 @@ int stat(const char *path, struct stat *buffer)
 }
 
 } // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
 
 namespace {
 

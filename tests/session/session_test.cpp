@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 // System
@@ -128,19 +129,6 @@ TEST(Session, ACancelledOpenChangesNothing)
     EXPECT_EQ(d.view.text(1, StatField::Level), "9");  // not read again
 }
 
-// An opener that refuses one path with a given error and opens every other,
-// as the system refuses a file another program holds or the player may not
-// write.
-savestate::SaveState::Opener refusingOpener(std::string path, savestate::Error error)
-{
-    return [path = std::move(path), error = std::move(error)](const std::string &asked)
-               -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
-        if (asked == path)
-            return error;
-        return savestate::openFileForEditing(asked);
-    };
-}
-
 // Open is all or nothing: a refused open, whatever its cause, says why and
 // leaves the file open before, its panels with the player's edits, its class
 // notes and the version they came from, so the next Save writes the edits
@@ -149,12 +137,16 @@ TEST(Session, ARefusedOpenChangesNothing)
 {
     TempDir other;
     auto faults = std::make_shared<Faults>();
-    const std::string held = other.file("held.wss");
+    // Files the system refuses, as it refuses one another program holds or
+    // one the player may not write.
+    std::string held = other.file("held.wss");
+    std::string locked = other.file("locked.wss");
     writeFile(held, partyImage());
-    savestate::Error heldError = savestate::fileError(savestate::Cause::HeldByAnotherProgram, held);
-    const std::string locked = other.file("locked.wss");
     writeFile(locked, partyImage());
-    savestate::Error lockedError = savestate::fileError(savestate::Cause::NoReadWritePermission, locked, EACCES);
+    const std::map<std::string, savestate::Error> refusals = {
+        {held, savestate::fileError(savestate::Cause::HeldByAnotherProgram, held)},
+        {locked, savestate::fileError(savestate::Cause::NoReadWritePermission, locked, EACCES)},
+    };
     const auto quoted = [](const std::string &path) { return "\"" + path + "\""; };
     const struct {
         const char *what;
@@ -199,11 +191,11 @@ TEST(Session, ARefusedOpenChangesNothing)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.what);
-        const savestate::SaveState::Opener base = faultyOpener(faults);
-        Desk d(partyImage(), [&](const std::string &path) {
-            return path == held ? refusingOpener(held, heldError)(path)
-                   : path == locked ? refusingOpener(locked, lockedError)(path)
-                                    : base(path);
+        const savestate::SaveState::Opener faulty = faultyOpener(faults);
+        Desk d(partyImage(), [&](const std::string &path) -> savestate::Result<std::unique_ptr<savestate::FileAccess>> {
+            if (const auto refused = refusals.find(path); refused != refusals.end())
+                return refused->second;
+            return faulty(path);
         });
         d.session.open();
         d.view.text(2, StatField::Level) = "20";  // edits not saved yet
