@@ -952,6 +952,34 @@ TEST(MagicEditor, SaveFillsEmptyFieldsWritesTheBlockAndCloses)
     EXPECT_EQ(d.bytes(), expected);
 }
 
+// A character that draws nothing, pasted with the digits, changes nothing of
+// what is saved: in a panel's field and in a spell charge's field alike, the
+// field saves the number the player sees.
+TEST(Session, EveryFieldSavesTheNumberItShows)
+{
+    const std::string rightToLeftMark = "\xE2\x80\x8F";
+    const std::string noBreakSpace = "\xC2\xA0";
+    Desk d(chargedImage());
+    d.session.open();
+    d.view.text(1, StatField::Strength) = rightToLeftMark + "5";
+    d.view.text(2, StatField::Hp) = "-" + noBreakSpace + "12";
+    d.session.save();
+    EXPECT_EQ(d.view.take(), one(Kind::Confirmation, "Saved"));
+    d.view.inMagicEditor = [&](FakeMagicView &editor) {
+        editor.fields[0] = "\xE2\x80\x8B" "4";  // a zero-width space before the 4
+        d.session.saveCharges(editor);
+    };
+    d.session.openMagicEditor(1);
+    EXPECT_TRUE(d.view.magic.closed);
+    Bytes expected = chargedImage();
+    patchHpCopies(expected);
+    patch(expected, hand::kStrength.of(1), {5});
+    patch(expected, hand::kHp.of(2), {0xF4, 0xFF});
+    patch(expected, hand::kHpSecond.of(2), {0xF4, 0xFF});
+    patch(expected, hand::kSpellA.of(1), {4});
+    EXPECT_EQ(d.bytes(), expected);
+}
+
 TEST(MagicEditor, ARefusedChargeIsSaidInTheEditorWithTheFocusOnIt)
 {
     Desk d(chargedImage());
