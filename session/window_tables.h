@@ -8,7 +8,6 @@
 
 // Std
 #include <array>
-#include <cstdlib>
 
 // Project
 #include "session/help_window_tables.h"
@@ -20,15 +19,5 @@
 namespace session {
 
 inline constexpr std::array<const Window *, 5> kWindows{{&kSplash, &kMainWindow, &kMagicEditor, &kAboutWindow, &kInfoWindow}};
-
-constexpr const Window &windowTable(WindowId id)
-{
-    for (const Window *w : kWindows) {
-        // cppcheck-suppress useStlAlgorithm ; the algorithms are constexpr only from C++20
-        if (w->id == id)
-            return *w;
-    }
-    std::abort();  // every id has a table
-}
 
 } // namespace session

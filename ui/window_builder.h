@@ -64,11 +64,6 @@ public:
     {
         return qobject_cast<Widget *>(widget(name));
     }
-    // The first button that runs `command` (for `character`, where given).
-    QWidget *runningCommand(session::Command command, int character = 0) const
-    {
-        return m_made.runningCommand(command, character);
-    }
 
     // Each row with its widget, in the table's order.
     const session::MadeControls<QWidget *> &made() const { return m_made; }

@@ -13,7 +13,6 @@
 #include <windows.h>
 
 // Project
-#include "session/commands.h"
 #include "session/window_building.h"
 #include "session/window_tables.h"
 #include "win32/look.h"
@@ -49,11 +48,6 @@ public:
 
     // The control of the row named `name`; null where there is none.
     HWND control(std::string_view name) const { return m_made.named(name); }
-    // The first button that runs `command` (for `character`, where given).
-    HWND runningCommand(session::Command command, int character = 0) const
-    {
-        return m_made.runningCommand(command, character);
-    }
     // Each row with its control, in the table's order.
     const session::MadeControls<HWND> &made() const { return m_made; }
 
