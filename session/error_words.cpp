@@ -8,8 +8,8 @@
 
 // Project
 #include "savestate/spells.h"
-#include "session/main_window_table.h"
-#include "session/window_words.h"
+#include "session/windows/main_window_table.h"
+#include "session/windows/window_words.h"
 #include "session/words.h"
 
 namespace session {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls, menu bar and keys of a window, made from its table
-// (session/window_tables.h): one child window of a standard class per row, so
+// (session/windows/tables.h): one child window of a standard class per row, so
 // the Win32 windows hold the same controls in the same places, with the same
 // captions, typing limits and tab order as the Qt windows.
 
@@ -13,8 +13,8 @@
 #include <windows.h>
 
 // Project
-#include "session/window_building.h"
-#include "session/window_tables.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/tables.h"
 #include "win32/look.h"
 
 namespace win32 {

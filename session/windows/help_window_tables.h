@@ -8,7 +8,7 @@
 
 // Project
 #include "session/commands.h"
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 #include "session/words.h"
 
 namespace session {

@@ -12,7 +12,7 @@
 // Project
 #include "savestate/spells.h"
 #include "session/commands.h"
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 #include "session/words.h"
 
 namespace session {

@@ -21,7 +21,7 @@
 // Project
 #include "savestate/character.h"
 #include "session/commands.h"
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 #include "session/words.h"
 
 namespace session {

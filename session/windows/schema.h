@@ -8,7 +8,7 @@
 // widgets from the tables and nothing else, so the Qt windows and the Win32
 // windows hold the same controls in the same places under the same names.
 // The windows' data is in main_window_table.h, magic_editor_table.h,
-// help_window_tables.h and splash_table.h; window_tables.h gathers them.
+// help_window_tables.h and splash_table.h; tables.h gathers them.
 //
 // Places and sizes are in twips (1/1440 inch), relative to the client area of
 // the control's container: the window's client area, or the frame it lies in.

@@ -7,7 +7,7 @@
 #include <optional>
 
 // Project
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 
 namespace session {
 

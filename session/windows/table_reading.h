@@ -14,8 +14,8 @@
 #include <vector>
 
 // Project
-#include "session/window_schema.h"
-#include "session/window_words.h"
+#include "session/windows/schema.h"
+#include "session/windows/window_words.h"
 
 namespace session {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The program's windows as data, each in its own table written in the
-// schema of window_schema.h: the start-up splash (splash_table.h), the main
+// schema of schema.h: the start-up splash (splash_table.h), the main
 // window (main_window_table.h), the magic level editor
 // (magic_editor_table.h), About and Info (help_window_tables.h). A front end
 // includes this header and makes every window from these tables.
@@ -10,11 +10,11 @@
 #include <array>
 
 // Project
-#include "session/help_window_tables.h"
-#include "session/magic_editor_table.h"
-#include "session/main_window_table.h"
-#include "session/splash_table.h"
-#include "session/window_schema.h"
+#include "session/windows/help_window_tables.h"
+#include "session/windows/magic_editor_table.h"
+#include "session/windows/main_window_table.h"
+#include "session/windows/splash_table.h"
+#include "session/windows/schema.h"
 
 namespace session {
 

@@ -1,4 +1,4 @@
-#include "session/window_words.h"
+#include "session/windows/window_words.h"
 
 // Std
 #include <string_view>

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 namespace session {
 

@@ -12,9 +12,9 @@
 // Project
 #include "savestate/character.h"
 #include "savestate/spells.h"
-#include "session/window_building.h"
-#include "session/window_tables.h"
-#include "session/window_words.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/tables.h"
+#include "session/windows/window_words.h"
 #include "session/words.h"
 
 // GoogleTest

@@ -54,7 +54,7 @@
 #include <tlhelp32.h>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 #include "win32/control_ids.h"
 #include "win32/look.h"
 #include "win32/text.h"
