@@ -12,6 +12,7 @@
 // Project
 #include "savestate/spells.h"
 #include "session/commands.h"
+#include "session/error_words.h"
 #include "session/windows/schema.h"
 #include "session/words.h"
 
@@ -60,11 +61,11 @@ constexpr std::array<Control, kMagicEditorControlCount> magicEditorControls()
                         .in("Frame1");
         rows[i++] = textField(fieldA, {kSpellFieldLeftA, row.fieldTop, kSpellFieldWidth, kSpellFieldHeight})
                         .in("Frame1").limit(1).tab(2 * (level - 1))
-                        .named(VLM_TEXT("magic_editor", "Spell level %1, first value")).numbered(level)
+                        .named(kFirstChargeName).numbered(level)
                         .showingCharge(savestate::spellIndex(level, false));
         rows[i++] = textField(ObjectName("Lv", level, "b"), {kSpellFieldLeftB, row.fieldTop, kSpellFieldWidth, kSpellFieldHeight})
                         .in("Frame1").limit(1).tab(2 * (level - 1) + 1)
-                        .named(VLM_TEXT("magic_editor", "Spell level %1, second value")).numbered(level)
+                        .named(kSecondChargeName).numbered(level)
                         .showingCharge(savestate::spellIndex(level, true));
     }
     rows[i++] = button("Command1", VLM_TEXT("magic_editor", "&Save"), {1620, 60, 855, 285})

@@ -9,7 +9,8 @@
 // the credit line, the command row, the client area and the hidden group
 // from the frames' foot; the Tab chain is counted from the rows. A new value
 // of a character is one row in kPanelRows, beside its field in
-// savestate/layout.h, its StatField and its row in savestate::kStats.
+// savestate/layout.h, its StatField, its row in savestate::kStats and its
+// name in messages (session/error_words.cpp).
 
 // Std
 #include <array>
@@ -56,26 +57,26 @@ inline constexpr PanelRow kPanelRows[] = {
         .tabbedSetApart(0),
     panelRow(VLM_TEXT("main_window", "HP: "), 1000,
              textField("HPTXT", kPanelTextField).limit(3).named(VLM_TEXT("main_window", "Character %1 HP"))
-                 .showingStat(savestate::StatField::Hp, VLM_TEXT("fields", "HP"))),
+                 .showingStat(savestate::StatField::Hp)),
     panelRow(VLM_TEXT("main_window", "Strength: "), 1005,
              textField("StrTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 strength"))
-                 .showingStat(savestate::StatField::Strength, VLM_TEXT("fields", "Strength"))),
+                 .showingStat(savestate::StatField::Strength)),
     panelRow(VLM_TEXT("main_window", "Agility: "), 1005,
              textField("AgilTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 agility"))
-                 .showingStat(savestate::StatField::Agility, VLM_TEXT("fields", "Agility"))),
+                 .showingStat(savestate::StatField::Agility)),
     // The caption's spelling is deliberate: it stays letter for letter.
     panelRow(VLM_TEXT("main_window", "Intellegence: "), 1005,
              textField("IntTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 intelligence"))
-                 .showingStat(savestate::StatField::Intelligence, VLM_TEXT("fields", "Intelligence"))),
+                 .showingStat(savestate::StatField::Intelligence)),
     panelRow(VLM_TEXT("main_window", "Vitality: "), 1005,
              textField("VitTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 vitality"))
-                 .showingStat(savestate::StatField::Vitality, VLM_TEXT("fields", "Vitality"))),
+                 .showingStat(savestate::StatField::Vitality)),
     panelRow(VLM_TEXT("main_window", "Luck: "), 1005,
              textField("LuckTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 luck"))
-                 .showingStat(savestate::StatField::Luck, VLM_TEXT("fields", "Luck"))),
+                 .showingStat(savestate::StatField::Luck)),
     panelRow(VLM_TEXT("main_window", "Level: "), 1005,
              textField("LvlTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 level"))
-                 .showingStat(savestate::StatField::Level, VLM_TEXT("fields", "Level")))
+                 .showingStat(savestate::StatField::Level))
         .tabbedSetApart(2),
     // No row shows the experience: the row holds only the button that raises it.
     panelRow(VLM_TEXT("main_window", "Experience: "), 1005,
@@ -170,13 +171,13 @@ constexpr bool setApartPlacesAreDistinct()
 }
 static_assert(setApartPlacesAreDistinct(), "each row set apart has its own place in the chain");
 
-// Every value the core loads and saves has exactly one field, with a name for
-// the messages, and no field shows a value the core does not have.
-constexpr bool everyValueHasOneNamedField()
+// Every value the core loads and saves has exactly one field, and no field
+// shows a value the core does not have. (How a message names the value is
+// the error words': session::statName.)
+constexpr bool everyValueHasOneField()
 {
     const int strays = panelRowsWhere([](const PanelRow &row) {
-        return row.control.content == Content::Stat &&
-               (static_cast<int>(row.control.stat) >= savestate::kStatCount || row.control.statName == nullptr);
+        return row.control.content == Content::Stat && static_cast<int>(row.control.stat) >= savestate::kStatCount;
     });
     if (strays != 0)
         return false;
@@ -188,19 +189,7 @@ constexpr bool everyValueHasOneNamedField()
     }
     return true;
 }
-static_assert(everyValueHasOneNamedField(), "every value in savestate::kStats has one panel row");
-
-// How an error message names `stat`: its row's name, in the "fields"
-// context; null for a number that is no value.
-constexpr const char *statMessageName(savestate::StatField stat)
-{
-    for (const PanelRow &row : kPanelRows) {
-        // cppcheck-suppress useStlAlgorithm ; the algorithms are constexpr only from C++20
-        if (row.control.content == Content::Stat && row.control.stat == stat)
-            return row.control.statName;
-    }
-    return nullptr;
-}
+static_assert(everyValueHasOneField(), "every value in savestate::kStats has one panel row");
 
 // Panel rows per character: the frame, then a label and a control per row.
 inline constexpr std::size_t kPanelControlCount = 1 + 2 * std::size(kPanelRows);

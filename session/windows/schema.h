@@ -187,7 +187,7 @@ enum class ButtonRole {
 // What a control shows besides its caption.
 enum class Content {
     None,
-    Stat,               // a value of its character: Control::stat, named in messages by Control::statName
+    Stat,               // a value of its character: Control::stat
     ClassEntry,         // its character's class
     SpellCharge,        // a spell charge of the window's character: Control::spellCharge
     SelectedCharacter,  // its character is the selected one (the hidden group)
@@ -271,7 +271,6 @@ struct Control {
     int character = 0;              // the character (from 1) it belongs to; 0 for none
     Content content = Content::None;
     savestate::StatField stat = savestate::StatField::Hp;  // for Content::Stat
-    const char *statName = nullptr;  // for Content::Stat: how a message names the value, VLM_TEXT("fields", ...)-marked
     int spellCharge = 0;            // for Content::SpellCharge: the block index, from 0
     Art art = Art::None;            // for a Picture
     ObjectName buddy;               // a label: the control it names (and focuses)
@@ -290,13 +289,11 @@ struct Control {
     constexpr Control runs(Command what) const { Control c = *this; c.command = what; return c; }
     constexpr Control of(int n) const { Control c = *this; c.character = n; return c; }
     constexpr Control showing(Content what) const { Control c = *this; c.content = what; return c; }
-    // A field of a value of its character, and how an error message names
-    // that value ("Character 2, Strength: ..."): VLM_TEXT("fields", ...).
-    constexpr Control showingStat(savestate::StatField which, const char *messageName) const
+    // A field of a value of its character.
+    constexpr Control showingStat(savestate::StatField which) const
     {
         Control c = showing(Content::Stat);
         c.stat = which;
-        c.statName = messageName;
         return c;
     }
     constexpr Control showingCharge(int index) const
@@ -459,8 +456,7 @@ struct PanelTab {
 // "C4" prefix, and its place gives only its width and height: the panel
 // stacks its rows (characterPanel() in main_window_table.h), so a row's top,
 // the frame's height and all that lies below the panels follow from the rows
-// above it. A control that shows a value carries the name messages give it
-// (Control::showingStat), so a value without a name does not compile.
+// above it.
 struct PanelRow {
     const char *label;  // VLM_TEXT-marked English
     int labelWidth;

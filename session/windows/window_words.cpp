@@ -112,6 +112,4 @@ std::vector<OpenFilter> openFilters()
     };
 }
 
-std::string chargeName(int index) { return accessibleName(kMagicEditor, chargeField(index)); }
-
 } // namespace session

@@ -56,10 +56,6 @@ std::string aboutDescription();
 // edited save state over to WSCamp.
 std::string infoText();
 
-// How a screen reader and a message name a spell charge, by block index
-// (0 to 15): "Spell level 3, first value". The accessible name of its field.
-std::string chargeName(int index);
-
 // The pattern of the open-file dialog's filter that shows every file: "*.*"
 // on Windows, where it matches every name; "*" elsewhere, where "*.*" would
 // hide the names without a dot.
