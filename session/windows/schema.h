@@ -437,20 +437,6 @@ struct Window {
 // ---------------------------------------------------------------------------
 // A character's panel: one template of rows, one frame per character
 
-// Where Tab reaches a panel row's control. The panel's chain runs down the
-// rows taken in turn, then through the rows set apart, in the order of their
-// places; the rows after the panels are chained once all the panels are.
-enum class PanelTabKind {
-    InTurn,         // in its turn from the top
-    SetApart,       // after the rows taken in turn: PanelTab::place
-    AfterPanels,    // after every character's panel, character by character
-};
-
-struct PanelTab {
-    PanelTabKind kind = PanelTabKind::InTurn;
-    int place = 0;  // for SetApart: its place among those rows, from 0
-};
-
 // One row of a character's panel: a label on the left, a control on the
 // right, as character 1's. The control's name is what follows the "C1" to
 // "C4" prefix, and its place gives only its width and height: the panel
@@ -461,39 +447,20 @@ struct PanelRow {
     const char *label;  // VLM_TEXT-marked English
     int labelWidth;
     Control control;
-    PanelTab tab = {};
-
-    // Tab reaches the control after the rows taken in turn, at `place` (from
-    // 0) among the rows set apart.
-    constexpr PanelRow tabbedSetApart(int place) const
-    {
-        PanelRow r = *this;
-        r.tab = {PanelTabKind::SetApart, place};
-        return r;
-    }
-    // Tab reaches the control once every character's panel is done.
-    constexpr PanelRow tabbedAfterPanels() const
-    {
-        PanelRow r = *this;
-        r.tab = {PanelTabKind::AfterPanels, 0};
-        return r;
-    }
 };
 
 constexpr PanelRow panelRow(const char *label, int labelWidth, const Control &control)
 {
-    return {label, labelWidth, control, {}};
+    return {label, labelWidth, control};
 }
 
 // A control's size in a panel row: the panel puts it in place.
 constexpr Rect sized(int width, int height) { return {0, 0, width, height}; }
 
-// A character's frame, left to right in the character order. Tab runs down
-// a panel whose chain does not run up, and back up the others'.
+// A character's frame, left to right in the character order.
 struct PanelFrame {
     ObjectName name;
     int left;
-    bool chainRunsUp;
 };
 
 // A label of one character that does not stand where the template puts it,
