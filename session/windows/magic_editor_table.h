@@ -18,8 +18,9 @@
 
 namespace session {
 
-// One spell level's row in Frame1. The labels sit a little lower than the
-// fields, and the slashes do not all line up with the level labels.
+// One spell level's row in Frame1.
+// Kept as players know it: the labels sit a little lower than the fields,
+// and the slashes do not all line up with the level labels.
 struct SpellLevelRow {
     int fieldTop;
     int levelLabelTop;
@@ -49,6 +50,7 @@ constexpr std::array<Control, kMagicEditorControlCount> magicEditorControls()
 {
     std::array<Control, kMagicEditorControlCount> rows{};
     std::size_t i = 0;
+    // Kept as players know it: the frame's top lies above the client area.
     rows[i++] = frame("Frame1", {60, -30, 1485, 2715});
     for (int level = 1; level <= savestate::kSpellLevels; ++level) {
         const SpellLevelRow &row = kSpellLevelRows[static_cast<std::size_t>(level - 1)];
@@ -68,6 +70,7 @@ constexpr std::array<Control, kMagicEditorControlCount> magicEditorControls()
                         .named(kSecondChargeName).numbered(level)
                         .showingCharge(savestate::spellIndex(level, true));
     }
+    // Kept as players know it: Enter saves, and Esc does nothing (the button is no cancel button).
     rows[i++] = button("Command1", VLM_TEXT("magic_editor", "&Save"), {1620, 60, 855, 285})
                     .named(VLM_TEXT("magic_editor", "Save spell charges of character %1")).numbered(kOpenedFor)
                     .runs(Command::SaveCharges).withRole(ButtonRole::Default).tab(savestate::kSpellChargeCount);

@@ -63,7 +63,7 @@ inline constexpr PanelRow kPanelRows[] = {
     panelRow(VLM_TEXT("main_window", "Agility: "), 1005,
              textField("AgilTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 agility"))
                  .showingStat(savestate::StatField::Agility)),
-    // The caption's spelling is deliberate: it stays letter for letter.
+    // Kept as players know it: the caption's misspelling, letter for letter.
     panelRow(VLM_TEXT("main_window", "Intellegence: "), 1005,
              textField("IntTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 intelligence"))
                  .showingStat(savestate::StatField::Intelligence)),
@@ -92,7 +92,7 @@ inline constexpr std::array<PanelFrame, savestate::kCharacterCount> kPanelFrames
     {"Frame6", 7950},
 }};
 
-// Character 1's class label sits further in than the others and is wider.
+// Kept as players know it: character 1's class label sits further in than the others and is wider.
 inline constexpr std::array<PanelLabelPlace, 1> kPanelLabelExceptions{{
     {1, "Class", 120, 1005},
 }};
@@ -201,14 +201,18 @@ inline constexpr int kHiddenGroupTop = kMainWindowClient.height + 690;
 
 inline constexpr std::array<Control, 10> kMainWindowOwnControls{{
     label("Label10", nullptr, {120, kCreditTop, 2400, 195}).showing(Content::CreditLine).inFace(Face::Credit),
+    // Kept as players know it: Max Steps shares S with Save, and the four Max
+    // Experience buttons share M.
     button("MaxStepsCMD", VLM_TEXT("main_window", "Max &Steps"), {6000, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
         .named(VLM_TEXT("main_window", "Maximum steps")).runs(Command::MaxSteps).withFile(),
     button("MaxGPCMD", VLM_TEXT("main_window", "Max &GP"), {7110, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
         .named(VLM_TEXT("main_window", "Maximum gold")).runs(Command::MaxGold).withFile(),
     button("OpenCMD", VLM_TEXT("main_window", "&Open"), {8220, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
         .named(VLM_TEXT("main_window", "Open")).runs(Command::Open),
+    // Kept as players know it: the form's name, without the CMD of the others.
     button("Save", VLM_TEXT("main_window", "&Save"), {9330, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
         .named(VLM_TEXT("main_window", "Save")).runs(Command::Save).withFile(),
+    // Kept as players know it: the group lies below the client area, never seen.
     frame("Frame1", {3270, kHiddenGroupTop, 1305, 1095}),
     optionButton("C1", VLM_TEXT("main_window", "Character %1"), {90, 180, 1155, 195})
         .in("Frame1").numbered(1).of(1).showing(Content::SelectedCharacter).never().selected(),
@@ -220,7 +224,7 @@ inline constexpr std::array<Control, 10> kMainWindowOwnControls{{
         .in("Frame1").numbered(4).of(4).showing(Content::SelectedCharacter).never(),
 }};
 
-// The order Tab takes once a file is open, kept as players know it: down
+// The order Tab takes once a file is open. Kept as players know it: down
 // character 1's panel, back up the panels of characters 2 to 4, then the
 // Magic Editor buttons and the command row from right to left.
 inline constexpr std::string_view kMainWindowTabOrder[] = {
@@ -289,9 +293,12 @@ inline constexpr std::array<MenuEntry, 9> kMainWindowMenu{{
     menuEntry("mnuOpen", VLM_TEXT("main_window", "&Open"), "mnuFile", ctrlKey('O'), Command::Open),
     menuEntry("mnuSave", VLM_TEXT("main_window", "&Save"), "mnuFile", ctrlKey('S'), Command::Save).withFile(),
     menuSeparator("mnuDmy1", "mnuFile"),
+    // Kept as players know it: Ctrl+X ends the program, in a text field too, where it cuts nothing.
     menuEntry("mnuExit", VLM_TEXT("main_window", "E&xit"), "mnuFile", ctrlKey('X'), Command::Exit),
+    // Kept as players know it: Options stands greyed on the menu bar, with no entries.
     menu("mnuOptions", VLM_TEXT("main_window", "&Options")).never(),
     menu("mnuHelp", VLM_TEXT("main_window", "&Help")),
+    // Kept as players know it: the form's name, "mu" where the others have "mnu".
     menuEntry("muAbout", VLM_TEXT("main_window", "&About"), "mnuHelp", fKey(1), Command::About),
     menuEntry("mnuInfo", VLM_TEXT("main_window", "&Info"), "mnuHelp", fKey(2), Command::Info),
 }};

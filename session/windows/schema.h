@@ -12,6 +12,8 @@
 //
 // Places and sizes are in twips (1/1440 inch), relative to the client area of
 // the control's container: the window's client area, or the frame it lies in.
+// Kept as players know it: the windows' own unit, so every control stands
+// where the program has always put it, to the twip.
 // kTwipsPerInch / kLayoutDpi twips (15) make one pixel at the layout's dots
 // per inch.
 //
@@ -76,6 +78,8 @@ struct Size {
 
 // An object name, kept in the table itself so the tables stay constexpr; the
 // names a panel gets from its character's number ("C3HPTXT") are made here.
+// Kept as players know it: the forms' names (Form2, C3HPTXT, Label10), odd
+// ones included, whatever the C++ calls the control.
 // Screen readers, the tests and the players' scripts meet the windows' controls
 // by these names.
 class ObjectName {
