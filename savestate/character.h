@@ -32,7 +32,7 @@ struct StatInfo {
 // The panel's values in StatField order, which is also the order the save
 // writes them in (the file has always been written so: HP, then the class
 // code, then the rest). Range and encoding come from each field. The main
-// window shows each in a row of its panel (session/main_window_table.h).
+// window shows each in a row of its panel (session/windows/main_window_table.h).
 inline constexpr StatInfo kStats[] = {
     {StatField::Hp, field::kHp, &field::kHpSecond},
     {StatField::Strength, field::kStrength},

@@ -8,8 +8,6 @@
 
 // Project
 #include "savestate/spells.h"
-#include "session/main_window_table.h"
-#include "session/window_words.h"
 #include "session/words.h"
 
 namespace session {
@@ -22,6 +20,15 @@ using savestate::FileType;
 using savestate::StatField;
 
 constexpr const char *kErrors = "errors";
+
+// How a message names each value of a panel ("Character 2, Strength: ..."),
+// in savestate::StatField order.
+const char *const kStatNames[] = {
+    VLM_TEXT("fields", "HP"),           VLM_TEXT("fields", "Strength"), VLM_TEXT("fields", "Agility"),
+    VLM_TEXT("fields", "Intelligence"), VLM_TEXT("fields", "Vitality"), VLM_TEXT("fields", "Luck"),
+    VLM_TEXT("fields", "Level"),
+};
+static_assert(std::size(kStatNames) == savestate::kStatCount, "every value in savestate::kStats has its name here");
 
 // The errors a player can meet opening or saving a file, in the C library's
 // English words; any other is given as the library says it.
@@ -152,8 +159,14 @@ std::string systemReason(int errorNumber)
 
 std::string statName(StatField stat)
 {
-    const char *name = statMessageName(stat);
-    return name != nullptr ? translate("fields", name) : std::string();
+    const auto index = static_cast<std::size_t>(stat);
+    return index < std::size(kStatNames) ? translate("fields", kStatNames[index]) : std::string();
+}
+
+std::string chargeName(int index)
+{
+    const char *name = index < savestate::kSpellLevels ? kFirstChargeName : kSecondChargeName;
+    return fill(translate("magic_editor", name), {std::to_string(index % savestate::kSpellLevels + 1)});
 }
 
 std::string errorText(const Error &error)

@@ -9,6 +9,7 @@
 // Project
 #include "savestate/character.h"
 #include "savestate/error.h"
+#include "session/words.h"
 
 namespace session {
 
@@ -20,10 +21,18 @@ std::string errorText(const savestate::Error &error);
 // library's own text.
 std::string systemReason(int errorNumber);
 
-// How a message names a panel's value: "HP", "Strength" and so on.
+// How a message names a panel's value: "HP", "Strength" and so on; empty
+// for a number that is no value.
 std::string statName(savestate::StatField stat);
 
-// A message names a spell charge as screen readers name its field:
-// chargeName() in window_words.h.
+// How a message names a spell charge, and a screen reader its field in the
+// magic level editor (the editor's table takes these as the fields'
+// accessible names): its level's first or second value, %1 the level.
+inline constexpr const char *kFirstChargeName = VLM_TEXT("magic_editor", "Spell level %1, first value");
+inline constexpr const char *kSecondChargeName = VLM_TEXT("magic_editor", "Spell level %1, second value");
+
+// A spell charge's name by block index (0 to savestate::kSpellChargeCount
+// - 1): "Spell level 3, first value".
+std::string chargeName(int index);
 
 } // namespace session

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layers hold: the session is plain C++ (no Qt header, no Qt library in
-# what it links), and neither front end, the Qt windows nor the Win32 ones,
+# what it links), its behaviour stands on none of the windows' data
+# (session/windows/), and neither front end, the Qt windows nor the Win32 ones,
 # decides anything the session decides (they name no error cause, hold no
 # save state, call no command of the core, decide no command themselves and
 # look no control up by a name of their own).
@@ -19,6 +20,11 @@ if grep -rnE '^\s*#\s*include\s*[<"](Q|qt)' "$source/session"; then
 fi
 if grep -rnE '^\s*#\s*include\s*"ui/' "$source/session" "$source/savestate"; then
   complain "session/ or savestate/ includes a window's header (above)"
+fi
+# The session's behaviour, its words and its errors are built without the
+# windows' data, so a change to a window table builds none of them again.
+if grep -nE '^\s*#\s*include\s*"(session/)?windows/' "$source"/session/*.h "$source"/session/*.cpp; then
+  complain "session/ includes the windows' data from session/windows/ (above); what the session needs of a window is a fact of its own: keep it beside the session's words (a name a message gives a field lives in session/error_words, and the tables take it from there)"
 fi
 if grep -i 'qt' "$links"; then
   complain "the session library links Qt: $(cat "$links")"

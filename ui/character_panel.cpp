@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 #include "ui/typing_limit.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 class QPushButton;
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 namespace ui {
 

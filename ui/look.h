@@ -10,7 +10,7 @@
 #include <QPaintDevice>
 
 // Project
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 
 class QApplication;
 class QWidget;

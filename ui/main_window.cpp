@@ -20,7 +20,7 @@
 #include <QRadioButton>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 #include "ui/character_panel.h"
 #include "ui/help_windows.h"
 #include "ui/look.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 // Project
-#include "session/window_words.h"
+#include "session/windows/window_words.h"
 
 namespace ui {
 namespace {

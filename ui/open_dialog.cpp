@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // Project
-#include "session/window_tables.h"
-#include "session/window_words.h"
+#include "session/windows/tables.h"
+#include "session/windows/window_words.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/window_builder.h"

@@ -9,7 +9,7 @@
 #include <QString>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 namespace ui {
 

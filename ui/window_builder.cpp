@@ -20,7 +20,7 @@
 
 // Project
 #include "savestate/classes.h"
-#include "session/window_words.h"
+#include "session/windows/window_words.h"
 #include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Qt widgets of a window, made from its table (session/window_tables.h):
+// The Qt widgets of a window, made from its table (session/windows/tables.h):
 // one loop over the rows, one kind of widget per kind of row.
 
 // Std
@@ -14,8 +14,8 @@
 
 // Project
 #include "session/commands.h"
-#include "session/window_building.h"
-#include "session/window_tables.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/tables.h"
 
 class QAction;
 class QGroupBox;
@@ -63,11 +63,6 @@ public:
     Widget *get(std::string_view name) const
     {
         return qobject_cast<Widget *>(widget(name));
-    }
-    // The first button that runs `command` (for `character`, where given).
-    QWidget *runningCommand(session::Command command, int character = 0) const
-    {
-        return m_made.runningCommand(command, character);
     }
 
     // Each row with its widget, in the table's order.

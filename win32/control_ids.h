@@ -10,7 +10,7 @@
 #include <cstddef>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 namespace win32 {
 

@@ -1,8 +1,8 @@
 #include "win32/help_windows.h"
 
 // Project
-#include "session/window_building.h"
-#include "session/window_tables.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/tables.h"
 #include "win32/table_window.h"
 
 namespace win32 {

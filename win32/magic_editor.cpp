@@ -1,7 +1,7 @@
 #include "win32/magic_editor.h"
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 #include "win32/messages.h"
 #include "win32/text.h"
 

@@ -7,7 +7,7 @@
 #include <shellapi.h>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 #include "win32/help_windows.h"
 #include "win32/magic_editor.h"
 #include "win32/messages.h"

@@ -7,7 +7,7 @@
 #include <commctrl.h>
 
 // Project
-#include "session/window_words.h"
+#include "session/windows/window_words.h"
 #include "win32/text.h"
 
 namespace win32 {

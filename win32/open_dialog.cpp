@@ -7,7 +7,7 @@
 #include <commdlg.h>
 
 // Project
-#include "session/window_words.h"
+#include "session/windows/window_words.h"
 #include "win32/com.h"
 #include "win32/text.h"
 

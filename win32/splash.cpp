@@ -4,7 +4,7 @@
 #include <utility>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 namespace win32 {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Project
-#include "session/window_building.h"
-#include "session/window_words.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/window_words.h"
 #include "win32/control_ids.h"
 #include "win32/controls.h"
 #include "win32/pictures.h"

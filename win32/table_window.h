@@ -1,7 +1,7 @@
 #pragma once
 
 // A top-level window made from its table, the base of every window of the
-// program (session/window_tables.h lists them): a few thin helpers over an
+// program (session/windows/tables.h lists them): a few thin helpers over an
 // HWND, no framework. It registers a window class named after the object
 // name the table gives the window, sizes the window so its client area is
 // the table's at the DPI of the monitor it is on, makes its controls, menu
@@ -19,7 +19,7 @@
 
 // Project
 #include "session/commands.h"
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 #include "win32/controls.h"
 #include "win32/window_builder.h"
 

@@ -8,7 +8,7 @@
 #include <windows.h>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 namespace win32 {
 

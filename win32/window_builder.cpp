@@ -11,7 +11,7 @@
 
 // Project
 #include "savestate/classes.h"
-#include "session/window_words.h"
+#include "session/windows/window_words.h"
 #include "win32/com.h"
 #include "win32/control_ids.h"
 #include "win32/controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls, menu bar and keys of a window, made from its table
-// (session/window_tables.h): one child window of a standard class per row, so
+// (session/windows/tables.h): one child window of a standard class per row, so
 // the Win32 windows hold the same controls in the same places, with the same
 // captions, typing limits and tab order as the Qt windows.
 
@@ -13,9 +13,8 @@
 #include <windows.h>
 
 // Project
-#include "session/commands.h"
-#include "session/window_building.h"
-#include "session/window_tables.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/tables.h"
 #include "win32/look.h"
 
 namespace win32 {
@@ -49,11 +48,6 @@ public:
 
     // The control of the row named `name`; null where there is none.
     HWND control(std::string_view name) const { return m_made.named(name); }
-    // The first button that runs `command` (for `character`, where given).
-    HWND runningCommand(session::Command command, int character = 0) const
-    {
-        return m_made.runningCommand(command, character);
-    }
     // Each row with its control, in the table's order.
     const session::MadeControls<HWND> &made() const { return m_made; }
 

@@ -10,6 +10,7 @@
 // Project
 #include "error_samples.h"
 #include "savestate/character.h"
+#include "savestate/spells.h"
 #include "session/error_words.h"
 #include "session/words.h"
 
@@ -75,8 +76,9 @@ TEST(ErrorWords, PlaceholdersInNamesAndTextsStayAsTheyAre)
 
 // A message names each value of a panel by the word the editor has always
 // used, looked up in the "fields" context; a number that is no value has no
-// name.
-TEST(ErrorWords, EveryValueHasItsNameInTheFieldsContext)
+// name. A spell charge is named by its level and value, in the magic level
+// editor's context, where its field has the same name.
+TEST(ErrorWords, EveryValueAndChargeHasItsName)
 {
     using savestate::StatField;
     const struct {
@@ -91,6 +93,10 @@ TEST(ErrorWords, EveryValueHasItsNameInTheFieldsContext)
     for (const auto &name : names)
         EXPECT_EQ(session::statName(name.stat), std::string("fields|") + name.english);
     EXPECT_EQ(session::statName(static_cast<StatField>(savestate::kStatCount)), "");
+    EXPECT_EQ(session::chargeName(savestate::spellIndex(1, false)), "magic_editor|Spell level 1, first value");
+    EXPECT_EQ(session::chargeName(savestate::spellIndex(8, false)), "magic_editor|Spell level 8, first value");
+    EXPECT_EQ(session::chargeName(savestate::spellIndex(1, true)), "magic_editor|Spell level 1, second value");
+    EXPECT_EQ(session::chargeName(savestate::spellIndex(8, true)), "magic_editor|Spell level 8, second value");
     session::setTranslator({});
 }
 

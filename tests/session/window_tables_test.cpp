@@ -12,9 +12,10 @@
 // Project
 #include "savestate/character.h"
 #include "savestate/spells.h"
-#include "session/window_building.h"
-#include "session/window_tables.h"
-#include "session/window_words.h"
+#include "session/error_words.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/tables.h"
+#include "session/windows/window_words.h"
 #include "session/words.h"
 
 // GoogleTest
@@ -313,6 +314,13 @@ TEST(MagicEditorTable, OneFieldPerCharge)
     EXPECT_EQ(indexes.size(), static_cast<std::size_t>(savestate::kSpellChargeCount));
 }
 
+// A screen reader names a charge's field as a message names the charge.
+TEST(MagicEditorTable, AFieldIsNamedAsMessagesNameItsCharge)
+{
+    for (int index = 0; index < savestate::kSpellChargeCount; ++index)
+        EXPECT_EQ(accessibleName(kMagicEditor, chargeField(index)), chargeName(index)) << index;
+}
+
 TEST(AccessLetter, IsTheCharacterAfterTheAmpersand)
 {
     const struct {
@@ -377,7 +385,6 @@ TEST_F(Wording, WordsComeFromTheirWindowsContextAndAreFilledAfterTranslation)
     EXPECT_EQ(accessibleName(kMagicEditor, *findControl(kMagicEditor, "Command1"), 4),
               "[magic_editor|Save spell charges of character 4]");
     EXPECT_EQ(controlCaption(kMagicEditor, *findControl(kMagicEditor, "Label12")), "[magic_editor|LV4:]");
-    EXPECT_EQ(chargeName(savestate::spellIndex(2, true)), "[magic_editor|Spell level 2, second value]");
     EXPECT_EQ(menuCaption(kMainWindow, kMainWindow.menu[0]), "[main_window|&File]");
     EXPECT_EQ(programTitle(), "[program|VLM WSC Save State Editor]");
     EXPECT_EQ(contentText(Content::CreditLine), creditLine());

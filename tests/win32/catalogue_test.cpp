@@ -21,8 +21,8 @@
 // Project
 #include "error_samples.h"
 #include "session/error_words.h"
-#include "session/window_tables.h"
-#include "session/window_words.h"
+#include "session/windows/tables.h"
+#include "session/windows/window_words.h"
 #include "session/words.h"
 #include "win32/translation.h"
 

@@ -16,6 +16,10 @@
 //                                       windows for its accessible object
 //                                       (WM_GETOBJECT), as a screen reader's
 //                                       first question does
+//   inspect words                       what the editor's windows show when
+//                                       they open, as the session words it
+//                                       in the language the editor takes
+//                                       here (win32::installTranslations)
 //
 // A dump is a line per window and one per control in it, of tab-separated
 // NAME=VALUE fields, the text last (\t, \r, \n and \\ escaped). Places are
@@ -39,6 +43,16 @@
 // entry (-1: none). fits is 1 when the text, and for a class list each entry,
 // shows whole in the font the editor gives that control: it needs (W x H)
 // no more than its box leaves it (room).
+//
+// The words are a line each, tab-separated, the text last and escaped as in
+// a dump:
+//
+//   window   NAME caption
+//   control  WINDOW CONTROL text     a label's text, a button's caption
+//                                    with its "&"; controls without a text
+//                                    are left out
+//   program  title text              every message box's caption
+//   program  save_state_filter text  the open-file dialog's preselected filter
 
 // Std
 #include <algorithm>
@@ -54,10 +68,13 @@
 #include <tlhelp32.h>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/table_reading.h"
+#include "session/windows/tables.h"
+#include "session/windows/window_words.h"
 #include "win32/control_ids.h"
 #include "win32/look.h"
 #include "win32/text.h"
+#include "win32/translation.h"
 #include "win32/twips.h"
 
 namespace {
@@ -436,6 +453,25 @@ int ask(DWORD pid)
     return 0;
 }
 
+int words()
+{
+    win32::installTranslations();
+    const auto text = [](const std::string &utf8) { return escaped(win32::widen(utf8)); };
+    say(L"program\ttitle\t" + text(session::programTitle()));
+    say(L"program\tsave_state_filter\t" + text(session::openFilters()[session::kPreselectedOpenFilter].caption));
+    for (const session::Window *window : session::kWindows) {
+        const std::wstring name = win32::widen(window->name);
+        say(L"window\t" + name + L"\t" + text(session::windowCaption(*window)));
+        for (const session::Control &row : window->controls) {
+            const std::string shown = row.kind == ControlKind::Label ? session::labelText(*window, row)
+                                                                     : session::controlCaption(*window, row);
+            if (!shown.empty())
+                say(L"control\t" + name + L"\t" + win32::widen(row.name.view()) + L"\t" + text(shown));
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main()
@@ -447,6 +483,8 @@ int main()
         return run(count, arguments);
     if (verb == L"clipboard")
         return clipboard(count > 2 ? arguments[2] : nullptr);
+    if (verb == L"words")
+        return words();
     const auto pid = static_cast<DWORD>(count > 2 ? _wtoi(arguments[2]) : 0);
     const wchar_t *caption = count > 3 ? arguments[3] : nullptr;
     if (verb == L"dump" && pid) {
@@ -461,6 +499,6 @@ int main()
     if (verb == L"gone" && pid && caption)
         return waitGone(pid, caption, count > 4 ? _wtof(arguments[4]) : 10);
     say(L"usage: inspect run PROGRAM [ARGUMENT...] | dump PID [CAPTION] | gone PID CAPTION [SECONDS] |"
-        L" clipboard [TEXT] | modules PID | ask PID");
+        L" clipboard [TEXT] | modules PID | ask PID | words");
     return 2;
 }

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from hand_geometry import client_size  # noqa: E402
 from hand_layout import GOLD, STEP_COUNTER, field  # noqa: E402
 from make_fixture import party_image  # noqa: E402
-from words import Words  # noqa: E402
+from words import Words, unescape  # noqa: E402
 
 RUNS = {
     # language, DPI, LC_ALL for the editor, the caption of Wine's open-file dialog
@@ -69,10 +69,6 @@ class Failure(Exception):
 
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
-
-
-def unescape(text):
-    return re.sub(r"\\(.)", lambda m: {"t": "\t", "r": "\r", "n": "\n"}.get(m.group(1), m.group(1)), text)
 
 
 class Window:
@@ -127,7 +123,6 @@ class Player:
     def __init__(self, run):
         self.run = run
         language, self.dpi, self.lc_all, self.open_caption = RUNS[run]
-        self.words = Words(language)
         self.wine = os.environ.get("WINE", "wine")
         self.editor = os.environ["EDITOR_EXE"]
         self.inspect = os.environ["INSPECT_EXE"]
@@ -138,6 +133,9 @@ class Player:
         self.file = os.path.join(self.work, "party.wss")
         self.held_file = os.path.join(self.work, "held.wss")
         self.children = []
+        # What the editor's windows show, as it words them in this run's
+        # language: the inspector asks the session, in the editor's place.
+        self.words = Words(language, self.program_words())
         self.editor_run = None
         self.pid = None
         self.seen_texts = set()
@@ -157,6 +155,21 @@ class Player:
         if done.returncode != 0 and done.stderr:
             out += "\nWine's error output:\n" + done.stderr.decode("utf-8", "replace")
         return done.returncode, out
+
+    def editor_environment(self):
+        """The environment the editor runs in: the run's language."""
+        env = dict(os.environ)
+        if self.lc_all:
+            env["LC_ALL"] = self.lc_all
+        return env
+
+    def program_words(self):
+        done = subprocess.run([self.wine, self.inspect, "words"], env=self.editor_environment(),
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=4 * WAIT)
+        if done.returncode != 0:
+            raise Failure(f"the inspector could not say the program's words (exit code {done.returncode}):\n" +
+                          done.stderr.decode("utf-8", "replace"))
+        return done.stdout.decode("utf-8")
 
     def dump(self, caption=None):
         _code, out = self.inspector("dump", self.pid, *([caption] if caption is not None else []))
@@ -245,7 +258,8 @@ class Player:
     def layout_problems(self, window):
         """A window of the editor's own: the styles of its kind, its client
         area the table's at the run's DPI, every control where the table
-        puts it (a pixel's rounding either way), every text whole in its box."""
+        puts it (a pixel's rounding either way), every text whole in its box,
+        and every label and button saying what the program words for it."""
         if window["kind"] == "-":
             return []
         problems = []
@@ -269,6 +283,9 @@ class Player:
                 problems.append(f"{c['name']} at {c['inwindow']}, not at {c['table']}")
             if c["fits"] == "0":
                 problems.append(f"{c['name']}: {c['text']!r} needs {c['needs']}, has {c['room']}")
+            worded = self.words.texts.get((window["class"], c["name"]))
+            if worded is not None and c["text"] != worded:
+                problems.append(f"{c['name']} says {c['text']!r}, not {worded!r}")
         return problems
 
     # -- Checks ------------------------------------------------------------------
@@ -366,9 +383,7 @@ class Player:
         with open(self.held_file, "wb") as f:
             f.write(party_image())
         self.expected = bytearray(party_image())
-        env = dict(os.environ)
-        if self.lc_all:
-            env["LC_ALL"] = self.lc_all
+        env = self.editor_environment()
         out_path = os.path.join(self.work, "editor-run.txt")
         out = open(out_path, "wb")
         self.editor_run = subprocess.Popen([self.wine, self.inspect, "run", windows_path(self.editor)], env=env,
@@ -404,7 +419,7 @@ class Player:
             raise Failure("the splash:\n  " + "\n  ".join(problems))
 
     def main_window(self, check=lambda window: [], what="the main window"):
-        window = self.expect(self.words.main_caption(), what, check)
+        window = self.expect(self.words.caption("Form2"), what, check)
         return window
 
     def confirm(self, text, what, shot=None):
@@ -444,7 +459,7 @@ class Player:
             self.texts(blank), self.texts({f"C{n}Class": "Fighter" for n in range(1, 5)}),
             self.states("C1HPTXT", enabled=0), self.states("C4Class", enabled=0), self.states("Save", enabled=0),
             self.states("MaxGPCMD", enabled=0), self.states("OpenCMD", enabled=1),
-            self.texts({"Label10": words.credit()})), "the main window before a file is open")
+            self.texts(words.shown_in("Form2", "Label10"))), "the main window before a file is open")
         if any(w["kind"] == "Splash" for w in self.dump()):
             raise Failure("the splash is still up beside the main window")
         if rect(main["client"])[2:] != MAIN_CLIENT[self.dpi]:
@@ -486,7 +501,7 @@ class Player:
         main = self.edit(main, "C4HPTXT", "-5")
         self.activate(main)
         self.key("ctrl+s")
-        self.confirm(words.saved(), "Save", "saved")
+        self.confirm(words.message("session", "Saved"), "Save", "saved")
         self.saved_party({(1, "Level"): 25, (2, "Level"): 20, (4, "HP"): -5})
         self.check_file("Save")
 
@@ -494,8 +509,8 @@ class Player:
         main = self.edit(main, "C1StrTXT", "-1")
         self.activate(main)
         self.key("ctrl+s")
-        self.expect(words.program_title(), "the refused save",
-                    self.texts({BOX_TEXT: words.out_of_range(1, "Strength", "-1", 0, 255)}))
+        refused = words.message("errors", "Character %1, %2: ", 1, words.message("fields", "Strength"), "-1", 0, 255)
+        self.expect(words.program_title(), "the refused save", self.texts({BOX_TEXT: refused}))
         self.shot("refused")
         self.key("Return")
         self.expect_gone(words.program_title(), "the refused save")
@@ -505,15 +520,15 @@ class Player:
 
         self.say("the three maximums")
         self.click(main, "MaxGPCMD")
-        self.confirm(words.max_gold(MAX_GOLD), "Max GP")
+        self.confirm(words.message("session", "Saved GP @", MAX_GOLD), "Max GP")
         self.expected[GOLD:GOLD + 3] = MAX_GOLD.to_bytes(3, "little")
         self.check_file("Max GP")
         self.click(main, "MaxStepsCMD")
-        self.confirm(words.max_steps(MAX_STEPS), "Max Steps")
+        self.confirm(words.message("session", "Saved Steps @", MAX_STEPS), "Max Steps")
         self.expected[STEP_COUNTER:STEP_COUNTER + 3] = MAX_STEPS.to_bytes(3, "little")
         self.check_file("Max Steps")
         self.click(main, "C3ExpMAX")
-        self.confirm(words.max_experience(), "character 3's Max Experience")
+        self.confirm(words.message("session", "Maxed out Experience."), "character 3's Max Experience")
         self.expected[field("Experience", 3):field("Experience", 3, 3)] = b"\xFF\xFF\xFF"
         self.check_file("Max Experience")
 
@@ -529,7 +544,7 @@ class Player:
         words = self.words
         self.say("the magic level editor: prefilled, typed, Enter saves")
         self.click(main, "C3MagicE")
-        magic = self.expect(words.magic_caption(), "the magic level editor",
+        magic = self.expect(words.caption("Form4"), "the magic level editor",
                             self.all_of(self.texts(self.charges(self.expected, 3)), self.focus("Lv1a")))
         self.shot("magic-editor")
         self.activate(magic)
@@ -537,9 +552,10 @@ class Player:
         self.type_text("5")
         self.key("Tab", "ctrl+a")
         self.type_text("7")
-        self.expect(words.magic_caption(), "typing into the magic level editor", self.texts({"Lv1a": "5", "Lv1b": "7"}))
+        self.expect(words.caption("Form4"), "typing into the magic level editor",
+                    self.texts({"Lv1a": "5", "Lv1b": "7"}))
         self.key("Return")
-        self.expect_gone(words.magic_caption(), "Enter in the magic level editor")
+        self.expect_gone(words.caption("Form4"), "Enter in the magic level editor")
         self.expected[field("Spell charges, first values", 3)] = 5
         self.expected[field("Spell charges, second values", 3)] = 7
         self.check_file("the magic level editor's Enter")
@@ -548,7 +564,7 @@ class Player:
         main = self.main_window()
         self.activate(main)
         self.click(main, "C3MagicE")
-        magic = self.expect(words.magic_caption(), "the magic level editor, reopened",
+        magic = self.expect(words.caption("Form4"), "the magic level editor, reopened",
                             self.texts(self.charges(self.expected, 3)))
         self.activate(magic)
         self.key("Escape")
@@ -556,61 +572,59 @@ class Player:
         # nothing if it is still up then.
         self.key("ctrl+a")
         self.type_text("9")
-        magic = self.expect(words.magic_caption(), "Esc in the magic level editor", self.texts({"Lv1a": "9"}))
+        magic = self.expect(words.caption("Form4"), "Esc in the magic level editor", self.texts({"Lv1a": "9"}))
         self.close_box(magic)
-        self.expect_gone(words.magic_caption(), "the magic level editor's close box")
+        self.expect_gone(words.caption("Form4"), "the magic level editor's close box")
         self.check_file("the magic level editor's close box")
 
         self.say("the magic level editor once more: Alt+S saves")
         main = self.main_window()
         self.activate(main)
         self.click(main, "C3MagicE")
-        magic = self.expect(words.magic_caption(), "the magic level editor, opened a third time",
+        magic = self.expect(words.caption("Form4"), "the magic level editor, opened a third time",
                             self.texts(self.charges(self.expected, 3)))
         self.activate(magic)
         self.key("Tab", "Tab", "ctrl+a")
         self.type_text("3")
-        self.expect(words.magic_caption(), "typing into the magic level editor", self.texts({"Lv2a": "3"}))
+        self.expect(words.caption("Form4"), "typing into the magic level editor", self.texts({"Lv2a": "3"}))
         self.key("alt+s")
-        self.expect_gone(words.magic_caption(), "Alt+S in the magic level editor")
+        self.expect_gone(words.caption("Form4"), "Alt+S in the magic level editor")
         self.expected[field("Spell charges, first values", 3, 1)] = 3
         self.check_file("the magic level editor's Alt+S")
 
     def about_and_info(self):
         words = self.words
         self.say("About: texts, Enter; Esc does nothing; the close box")
-        about_texts = self.all_of(self.texts({
-            "lblTitle": words.about_title(), "lblVersion": words.version(),
-            "lblDescription": words.about_description(), "Label10": words.credit(),
-            "lblDisclaimer": words.about_disclaimer(), "cmdOK": words.ok("about_window")}), self.focus("cmdOK"))
+        about_texts = self.all_of(self.texts(words.shown_in(
+            "frmAbout", "lblTitle", "lblVersion", "lblDescription", "Label10", "lblDisclaimer", "cmdOK")),
+            self.focus("cmdOK"))
         main = self.main_window()
         self.activate(main)
         self.key("F1")
-        about = self.expect(words.about_caption(), "About", about_texts)
+        about = self.expect(words.caption("frmAbout"), "About", about_texts)
         self.shot("about")
         if "gdiplus.dll" not in self.modules():
             raise Failure("About shows its picture, yet the editor has not loaded GDI+, which draws it")
         self.activate(about)
         self.key("Return")
-        self.expect_gone(words.about_caption(), "Enter in About")
+        self.expect_gone(words.caption("frmAbout"), "Enter in About")
         self.activate(main)
         self.key("F1")
-        about = self.expect(words.about_caption(), "About, opened again", about_texts)
+        about = self.expect(words.caption("frmAbout"), "About, opened again", about_texts)
         self.activate(about)
         self.key("Escape")
-        about = self.expect(words.about_caption(), "Esc in About (it must stay open)", about_texts)
+        about = self.expect(words.caption("frmAbout"), "Esc in About (it must stay open)", about_texts)
         self.close_box(about)
-        self.expect_gone(words.about_caption(), "About's close box")
+        self.expect_gone(words.caption("frmAbout"), "About's close box")
 
         self.say("Info: texts, Esc, Enter, the close box")
-        info_texts = self.all_of(self.texts({
-            "lblInfo": words.info(), "lblDisclaimer": words.info_disclaimer(), "cmdOK": words.ok("info_window")}),
-            self.focus("cmdOK"))
+        info_texts = self.all_of(self.texts(words.shown_in("frmAbout1", "lblInfo", "lblDisclaimer", "cmdOK")),
+                                 self.focus("cmdOK"))
         for closing in ("Escape", "Return", "close box"):
             main = self.main_window()
             self.activate(main)
             self.key("F2")
-            info = self.expect(words.info_caption(), "Info", info_texts)
+            info = self.expect(words.caption("frmAbout1"), "Info", info_texts)
             if closing == "Escape":
                 self.shot("info")
             self.activate(info)
@@ -618,7 +632,7 @@ class Player:
                 self.close_box(info)
             else:
                 self.key(closing)
-            self.expect_gone(words.info_caption(), f"{closing} in Info")
+            self.expect_gone(words.caption("frmAbout1"), f"{closing} in Info")
         self.check_file("About and Info")
 
     def held_file_refused(self):
@@ -634,8 +648,9 @@ class Player:
         with open(self.held_file, "rb") as f:
             held_before = f.read()
         self.open_file(self.held_file, "opening a held file")
-        self.expect(words.program_title(), "the held file's refusal",
-                    self.texts({BOX_TEXT: words.held(windows_path(self.held_file))}))
+        held = words.message("errors", "Could not open \"%1\": another program has the file open",
+                             windows_path(self.held_file))
+        self.expect(words.program_title(), "the held file's refusal", self.texts({BOX_TEXT: held}))
         self.shot("held-file")
         self.key("Return")
         self.expect_gone(words.program_title(), "the held file's refusal")
@@ -659,9 +674,10 @@ class Player:
         """Waits for the changed-file question (by default the one for a file
         changed in place); returns it."""
         words = self.words
-        text = text or words.changed()
+        text = text or words.message("session", "This file has changed since it was opened.")
         question = self.expect(words.program_title(), what, self.all_of(
-            self.texts({WRITE_ANYWAY: words.write_anyway(), RELOAD: words.reload()}),
+            self.texts({WRITE_ANYWAY: words.message("session", "&Write Anyway"),
+                        RELOAD: words.message("session", "&Reload")}),
             lambda window: [] if any(c["text"] == text + "\n\n" + windows_path(self.file)
                                      for c in window.order) else [f"no text says {text!r}"],
             lambda window: [] if CANCEL in window.controls else ["no Cancel button"],
@@ -679,7 +695,7 @@ class Player:
         question = self.question("the changed-file question, before Write Anyway")
         self.shot("changed-file")
         self.click(question, WRITE_ANYWAY)
-        self.confirm(words.saved(), "Save after Write Anyway")
+        self.confirm(words.message("session", "Saved"), "Save after Write Anyway")
         self.saved_party({(1, "Luck"): 9})
         self.check_file("Write Anyway")
 
@@ -730,10 +746,11 @@ class Player:
         self.expected = newer
         self.check_file("the emulator's save")
 
+        replaced = words.message("session", "This file's path now leads to a different file")
         main = self.main_window()
         self.activate(main)
         self.key("ctrl+s")
-        question = self.question("the changed-file question after the emulator's save", words.replaced())
+        question = self.question("the changed-file question after the emulator's save", replaced)
         self.shot("emulator-saved")
         self.activate(question)
         self.key("Escape")
@@ -743,7 +760,7 @@ class Player:
         main = self.main_window()
         self.activate(main)
         self.key("ctrl+s")
-        question = self.question("the changed-file question after the emulator's save, again", words.replaced())
+        question = self.question("the changed-file question after the emulator's save, again", replaced)
         self.click(question, RELOAD)
         self.expect_gone(words.program_title(), "Reload after the emulator's save")
         self.main_window(self.panel_check(self.expected), "the emulator's party after Reload")
@@ -783,7 +800,11 @@ class Player:
 
 
 def main():
-    player = Player(sys.argv[1])
+    try:
+        player = Player(sys.argv[1])
+    except (Failure, subprocess.SubprocessError) as failure:
+        print(f"FAIL ({sys.argv[1]}): {failure}", file=sys.stderr)
+        return 1
     try:
         player.session()
     except (Failure, subprocess.SubprocessError) as failure:

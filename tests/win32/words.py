@@ -1,12 +1,21 @@
-"""The words the Windows program must show, in the language of a run, read
-from the catalogue the program is built from (translations/velmora_<lang>.ts),
-never copied by hand: the English source texts are the catalogue's keys, and
-the sentences the session puts together are put together here the same way.
+"""The words the Windows program must show in the language of a run, never
+copied by hand from the program:
 
-    words = Words("de")
-    words.tr("session", "Saved")      # "Gespeichert"
-    words.info()                      # the Info window's ten lines
+- what its windows show when they open (captions, labels, the texts put
+  together when a window opens, the program's title, the open-file dialog's
+  filter) as the program words them: the inspector's `words`, which asks the
+  session in the run's language (inspect.cpp);
+- the sentences its boxes say, from the catalogue the program is built from
+  (translations/velmora_<lang>.ts): a test names a sentence by its context
+  and its first words, and the catalogue gives it whole, in English or in
+  the run's language, with its %1 to %9 filled as session::fill does.
+
+    words = Words("de", inspector_output)
+    words.caption("frmAbout1")                 # "Info"
+    words.shown("frmAbout", "lblVersion")      # "Version: 1.4"
+    words.message("session", "Saved GP @", 983039)
 """
+import glob
 import os
 import re
 import xml.etree.ElementTree as ElementTree
@@ -22,30 +31,77 @@ def fill(text, *arguments):
     return re.sub(r"%([1-9])", argument, text)
 
 
-def program_version():
-    """(major, minor, patch) from the project's one statement of its version."""
-    with open(os.path.join(_ROOT, "CMakeLists.txt"), encoding="utf-8") as cmake:
-        found = re.search(r"project\([^)]*VERSION (\d+)\.(\d+)\.(\d+)", cmake.read())
-    return tuple(int(n) for n in found.groups())
+def unescape(text):
+    """A text as the inspector prints it, with \\t, \\r, \\n and \\\\ read."""
+    return re.sub(r"\\(.)", lambda m: {"t": "\t", "r": "\r", "n": "\n"}.get(m.group(1), m.group(1)), text)
+
+
+def _catalogues():
+    """Every shipped catalogue: language -> {(context, source): translation}
+    with every message (its translation None where it is not finished)."""
+    catalogues = {}
+    for path in sorted(glob.glob(os.path.join(_ROOT, "translations", "velmora_*.ts"))):
+        language = os.path.basename(path)[len("velmora_"):-len(".ts")]
+        entries = catalogues[language] = {}
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                finished = translation is not None and translation.get("type") not in ("unfinished", "obsolete",
+                                                                                         "vanished")
+                entries[(name, message.findtext("source"))] = (translation.text or "") if finished else None
+    return catalogues
 
 
 class Words:
-    def __init__(self, language):
+    def __init__(self, language, program_words):
+        """`program_words`: what `inspect words` printed in the run's language."""
         self.language = language
+        catalogues = _catalogues()
+        # Every source text of the program, which each catalogue lists.
+        self.sources = {key for entries in catalogues.values() for key in entries}
         # (context, source) -> translation, finished entries only.
-        self.catalogue = {}
-        if language != "en":
-            path = os.path.join(_ROOT, "translations", f"velmora_{language}.ts")
-            for context in ElementTree.parse(path).getroot().iter("context"):
-                name = context.findtext("name")
-                for message in context.iter("message"):
-                    translation = message.find("translation")
-                    if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):
-                        continue
-                    self.catalogue[(name, message.findtext("source"))] = translation.text or ""
+        self.catalogue = {key: text for key, text in catalogues.get(language, {}).items() if text is not None}
+        self.captions, self.texts, self.program = {}, {}, {}
+        for line in program_words.splitlines():
+            kind, *fields = line.split("\t")
+            if kind == "window" and len(fields) == 2:
+                self.captions[fields[0]] = unescape(fields[1])
+            elif kind == "control" and len(fields) == 3:
+                self.texts[(fields[0], fields[1])] = unescape(fields[2])
+            elif kind == "program" and len(fields) == 2:
+                self.program[fields[0]] = unescape(fields[1])
+        if not self.captions:
+            raise ValueError(f"the inspector gave no window's words:\n{program_words}")
 
-    def tr(self, context, source):
-        return self.catalogue.get((context, source), source)
+    # What the windows show, as the program words it.
+    def caption(self, window):
+        return self.captions[window]
+
+    def shown(self, window, control):
+        """The text `control` of `window` shows when the window opens (a
+        button's caption with its "&")."""
+        return self.texts[(window, control)]
+
+    def shown_in(self, window, *controls):
+        return {control: self.shown(window, control) for control in controls}
+
+    def program_title(self):
+        return self.program["title"]
+
+    def save_state_filter(self):
+        return self.program["save_state_filter"]
+
+    # What the boxes say, from the catalogue.
+    def message(self, context, beginning, *arguments):
+        """The one text of `context` that is `beginning` or starts with it, in
+        the run's language, filled with `arguments`."""
+        sources = [source for (c, source) in self.sources if c == context and source == beginning] or \
+                  [source for (c, source) in self.sources if c == context and source.startswith(beginning)]
+        if len(sources) != 1:
+            raise ValueError(f"{len(sources)} texts of the catalogue's context {context!r} begin {beginning!r}: "
+                             f"{sorted(sources)}")
+        return fill(self.catalogue.get((context, sources[0]), sources[0]), *arguments)
 
     def english_only(self):
         """Every English source text whose translation differs, with its %1
@@ -55,100 +111,3 @@ class Words:
             if translation != source:
                 texts.update({source} | {fill(source, n) for n in range(1, 5)})
         return texts
-
-    # The windows' captions.
-    def main_caption(self):
-        return self.tr("main_window", "Velmora WSC Save State Editor")
-
-    def magic_caption(self):
-        return self.tr("magic_editor", "Magic Level Editor")
-
-    def about_caption(self):
-        return self.tr("about_window", "About")
-
-    def info_caption(self):
-        return self.tr("info_window", "Info")
-
-    def program_title(self):
-        return self.tr("program", "VLM WSC Save State Editor")
-
-    def credit(self):
-        return self.tr("program", "© 2026 VLM Save Editor")
-
-    def save_state_filter(self):
-        return fill(self.tr("open_dialog", "WSC Save State (%1)"), "*.wss")
-
-    # What the session says.
-    def saved(self):
-        return self.tr("session", "Saved")
-
-    def max_gold(self, gold):
-        return fill(self.tr("session", "Saved GP @ %1"), gold)
-
-    def max_steps(self, steps):
-        return fill(self.tr("session", "Saved Steps @ %1"), steps)
-
-    def max_experience(self):
-        return self.tr("session", "Maxed out Experience.  You'll gain all the levels you have left until you hit "
-                                  "level 99.")
-
-    def out_of_range(self, character, stat, text, lowest, highest):
-        return fill(self.tr("errors", "Character %1, %2: \"%3\" is out of range. Enter a whole number from %4 to %5. "
-                                      "Nothing was saved."),
-                    character, self.tr("fields", stat), text, lowest, highest)
-
-    def held(self, path):
-        return fill(self.tr("errors", "Could not open \"%1\": another program has the file open and does not share it. "
-                                      "Nothing was written. Close the file in that program and try again."), path)
-
-    def changed(self):
-        return self.tr("session", "This file has changed since it was opened. Its party may differ from what you see.")
-
-    def replaced(self):
-        return self.tr("session", "This file's path now leads to a different file: it was replaced, or saved anew "
-                                  "under this name, since it was opened. Write Anyway writes into that other file; "
-                                  "its party may differ from what you see.")
-
-    def write_anyway(self):
-        return self.tr("session", "&Write Anyway")
-
-    def reload(self):
-        return self.tr("session", "&Reload")
-
-    # The About and Info windows.
-    def about_title(self):
-        return self.tr("about_window", "Velmora WSC Save State Editor")
-
-    def version(self):
-        major, _minor, patch = program_version()
-        return fill(self.tr("about_window", "Version: %1.%2"), major, patch)
-
-    def about_description(self):
-        return (self.tr("about_window", "This program edits the save state of VLM for the WonderSwan Color.  ") +
-                "\r\n\r\n" +
-                self.tr("about_window", "Many thanks to our two beta testers, who tried every button and told us what "
-                                        "went wrong."))
-
-    def about_disclaimer(self):
-        return self.tr("about_window", "Note: This editor edits the SAVE STATE ONLY.  It does not edit the save file.")
-
-    def info(self):
-        lines = [
-            "Information: ",
-            "",
-            "When setting the experience to maximum you'll gain all 50 levels after the first battle you win.",
-            "",
-            "To play save state on WSCamp:",
-            "1. Edit the Cygne saved state how you like.",
-            "2. Run Cygne and load the state.",
-            "3. Save the game from within the game itself.",
-            "4. Copy the *.sav over to your WSCamp directory with all the *.sav files are at for WSCamp.",
-            "5. Run WSCamp and resave the game within the game itself.  And you're done.",
-        ]
-        return "\r\n".join(self.tr("info_window", line) if line else "" for line in lines)
-
-    def info_disclaimer(self):
-        return self.tr("info_window", "Warning: Don't spit into the wind.")
-
-    def ok(self, window):
-        return self.tr(window, "OK")

@@ -14,9 +14,8 @@
 #include <vector>
 
 // Project
-#include "session/commands.h"
-#include "session/window_schema.h"
-#include "session/window_words.h"
+#include "session/windows/schema.h"
+#include "session/windows/window_words.h"
 
 namespace session {
 
@@ -113,13 +112,6 @@ public:
     Handle named(std::string_view name) const
     {
         return find([name](const Control &row) { return row.name.view() == name; });
-    }
-    // The first control that runs `command` (for `character`, where given).
-    Handle runningCommand(Command command, int character = 0) const
-    {
-        return find([command, character](const Control &row) {
-            return row.command == command && (character == 0 || row.character == character);
-        });
     }
     // The control made for `row`, a row of the window's table.
     Handle of(const Control &row) const

@@ -7,9 +7,11 @@
 // No top below the first row is a number of its own: each row's place
 // follows from the rows above it, the frames' height from the last row, and
 // the credit line, the command row, the client area and the hidden group
-// from the frames' foot; the Tab chain is counted from the rows. A new value
-// of a character is one row in kPanelRows, beside its field in
-// savestate/layout.h, its StatField and its row in savestate::kStats.
+// from the frames' foot. The Tab chain is a list of the controls' names. A
+// new value of a character is one row in kPanelRows and its four names in
+// kMainWindowTabOrder, beside its field in savestate/layout.h, its
+// StatField, its row in savestate::kStats and its name in messages
+// (session/error_words.cpp).
 
 // Std
 #include <array>
@@ -17,11 +19,12 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 // Project
 #include "savestate/character.h"
 #include "session/commands.h"
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 #include "session/words.h"
 
 namespace session {
@@ -46,56 +49,50 @@ inline constexpr int kPanelFieldLabelDrop = 30;
 // Every value's text field.
 inline constexpr Rect kPanelTextField = sized(600, 285);
 
-// The rows from the top. Tab takes the value fields in turn, then the class
-// list, Max Experience and the level, then (after all the panels) Magic
-// Editor.
+// The rows from the top.
 inline constexpr PanelRow kPanelRows[] = {
     panelRow(VLM_TEXT("main_window", "Class: "), 1000,
              classList("Class", sized(1335, 315))
-                 .named(VLM_TEXT("main_window", "Character %1 class")).showing(Content::ClassEntry))
-        .tabbedSetApart(0),
+                 .named(VLM_TEXT("main_window", "Character %1 class")).showing(Content::ClassEntry)),
     panelRow(VLM_TEXT("main_window", "HP: "), 1000,
              textField("HPTXT", kPanelTextField).limit(3).named(VLM_TEXT("main_window", "Character %1 HP"))
-                 .showingStat(savestate::StatField::Hp, VLM_TEXT("fields", "HP"))),
+                 .showingStat(savestate::StatField::Hp)),
     panelRow(VLM_TEXT("main_window", "Strength: "), 1005,
              textField("StrTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 strength"))
-                 .showingStat(savestate::StatField::Strength, VLM_TEXT("fields", "Strength"))),
+                 .showingStat(savestate::StatField::Strength)),
     panelRow(VLM_TEXT("main_window", "Agility: "), 1005,
              textField("AgilTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 agility"))
-                 .showingStat(savestate::StatField::Agility, VLM_TEXT("fields", "Agility"))),
-    // The caption's spelling is deliberate: it stays letter for letter.
+                 .showingStat(savestate::StatField::Agility)),
+    // Kept as players know it: the caption's misspelling, letter for letter.
     panelRow(VLM_TEXT("main_window", "Intellegence: "), 1005,
              textField("IntTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 intelligence"))
-                 .showingStat(savestate::StatField::Intelligence, VLM_TEXT("fields", "Intelligence"))),
+                 .showingStat(savestate::StatField::Intelligence)),
     panelRow(VLM_TEXT("main_window", "Vitality: "), 1005,
              textField("VitTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 vitality"))
-                 .showingStat(savestate::StatField::Vitality, VLM_TEXT("fields", "Vitality"))),
+                 .showingStat(savestate::StatField::Vitality)),
     panelRow(VLM_TEXT("main_window", "Luck: "), 1005,
              textField("LuckTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 luck"))
-                 .showingStat(savestate::StatField::Luck, VLM_TEXT("fields", "Luck"))),
+                 .showingStat(savestate::StatField::Luck)),
     panelRow(VLM_TEXT("main_window", "Level: "), 1005,
              textField("LvlTXT", kPanelTextField).limit(2).named(VLM_TEXT("main_window", "Character %1 level"))
-                 .showingStat(savestate::StatField::Level, VLM_TEXT("fields", "Level")))
-        .tabbedSetApart(2),
+                 .showingStat(savestate::StatField::Level)),
     // No row shows the experience: the row holds only the button that raises it.
     panelRow(VLM_TEXT("main_window", "Experience: "), 1005,
              button("ExpMAX", VLM_TEXT("main_window", "&Max Experience"), sized(1305, 225))
-                 .named(VLM_TEXT("main_window", "Character %1 maximum experience")).runs(Command::MaxExperience))
-        .tabbedSetApart(1),
+                 .named(VLM_TEXT("main_window", "Character %1 maximum experience")).runs(Command::MaxExperience)),
     panelRow(VLM_TEXT("main_window", "Magic: "), 1005,
              button("MagicE", VLM_TEXT("main_window", "Magic Editor"), sized(1305, 255))
-                 .named(VLM_TEXT("main_window", "Character %1 magic editor")).runs(Command::MagicEditor))
-        .tabbedAfterPanels(),
+                 .named(VLM_TEXT("main_window", "Character %1 magic editor")).runs(Command::MagicEditor)),
 };
 
 inline constexpr std::array<PanelFrame, savestate::kCharacterCount> kPanelFrames{{
-    {"Frame2", 120, false},
-    {"Frame4", 2730, true},
-    {"Frame5", 5340, true},
-    {"Frame6", 7950, true},
+    {"Frame2", 120},
+    {"Frame4", 2730},
+    {"Frame5", 5340},
+    {"Frame6", 7950},
 }};
 
-// Character 1's class label sits further in than the others and is wider.
+// Kept as players know it: character 1's class label sits further in than the others and is wider.
 inline constexpr std::array<PanelLabelPlace, 1> kPanelLabelExceptions{{
     {1, "Class", 120, 1005},
 }};
@@ -132,51 +129,13 @@ constexpr int panelRowsWhere(Test holds)
     return count;
 }
 
-// The rows of a panel with Tab place `kind`.
-constexpr int panelRowsTabbed(PanelTabKind kind)
-{
-    return panelRowsWhere([kind](const PanelRow &row) { return row.tab.kind == kind; });
-}
-
-// The controls Tab reaches in one panel; the ones it reaches after all the
-// panels are not among them.
-inline constexpr int kPanelChainLength = panelRowsTabbed(PanelTabKind::InTurn) + panelRowsTabbed(PanelTabKind::SetApart);
-inline constexpr int kPanelRowsAfterPanels = panelRowsTabbed(PanelTabKind::AfterPanels);
-
-// Row `row`'s place in its panel's chain from the top down, or among the rows
-// chained after the panels.
-constexpr int panelTabStep(std::size_t row)
-{
-    const PanelTab &tab = kPanelRows[row].tab;
-    if (tab.kind == PanelTabKind::SetApart)
-        return panelRowsTabbed(PanelTabKind::InTurn) + tab.place;
-    int before = 0;
-    for (std::size_t i = 0; i < row; ++i)
-        before += kPanelRows[i].tab.kind == tab.kind ? 1 : 0;
-    return before;
-}
-
-// The rows set apart take the places 0, 1, 2 and on, each once.
-constexpr bool setApartPlacesAreDistinct()
-{
-    const int apart = panelRowsTabbed(PanelTabKind::SetApart);
-    for (int place = 0; place < apart; ++place) {
-        const int holders = panelRowsWhere(
-            [place](const PanelRow &row) { return row.tab.kind == PanelTabKind::SetApart && row.tab.place == place; });
-        if (holders != 1)
-            return false;
-    }
-    return true;
-}
-static_assert(setApartPlacesAreDistinct(), "each row set apart has its own place in the chain");
-
-// Every value the core loads and saves has exactly one field, with a name for
-// the messages, and no field shows a value the core does not have.
-constexpr bool everyValueHasOneNamedField()
+// Every value the core loads and saves has exactly one field, and no field
+// shows a value the core does not have. (How a message names the value is
+// the error words': session::statName.)
+constexpr bool everyValueHasOneField()
 {
     const int strays = panelRowsWhere([](const PanelRow &row) {
-        return row.control.content == Content::Stat &&
-               (static_cast<int>(row.control.stat) >= savestate::kStatCount || row.control.statName == nullptr);
+        return row.control.content == Content::Stat && static_cast<int>(row.control.stat) >= savestate::kStatCount;
     });
     if (strays != 0)
         return false;
@@ -188,29 +147,14 @@ constexpr bool everyValueHasOneNamedField()
     }
     return true;
 }
-static_assert(everyValueHasOneNamedField(), "every value in savestate::kStats has one panel row");
-
-// How an error message names `stat`: its row's name, in the "fields"
-// context; null for a number that is no value.
-constexpr const char *statMessageName(savestate::StatField stat)
-{
-    for (const PanelRow &row : kPanelRows) {
-        // cppcheck-suppress useStlAlgorithm ; the algorithms are constexpr only from C++20
-        if (row.control.content == Content::Stat && row.control.stat == stat)
-            return row.control.statName;
-    }
-    return nullptr;
-}
+static_assert(everyValueHasOneField(), "every value in savestate::kStats has one panel row");
 
 // Panel rows per character: the frame, then a label and a control per row.
 inline constexpr std::size_t kPanelControlCount = 1 + 2 * std::size(kPanelRows);
 
 // Character n's panel (1 to savestate::kCharacterCount): its frame, then each
 // row's label and control, named with the character's prefix ("C3") and
-// placed in the frame. The labels are the control's name plus "Label". Tab
-// positions count from the window's first: character n's chain comes after
-// those of the characters before it; the rows chained after the panels come
-// after every panel's chain, character by character.
+// placed in the frame. The labels are the control's name plus "Label".
 constexpr std::array<Control, kPanelControlCount> characterPanel(int n)
 {
     const PanelFrame &where = kPanelFrames[static_cast<std::size_t>(n - 1)];
@@ -233,11 +177,6 @@ constexpr std::array<Control, kPanelControlCount> characterPanel(int n)
         Control control = row.control.in(where.name).numbered(n).of(n).withFile();
         control.name = controlName;
         control.place = {kPanelControlLeft, top, row.control.place.width, row.control.place.height};
-        const int step = panelTabStep(r);
-        if (row.tab.kind == PanelTabKind::AfterPanels)
-            control.tabOrder = savestate::kCharacterCount * kPanelChainLength + (n - 1) * kPanelRowsAfterPanels + step;
-        else
-            control.tabOrder = (n - 1) * kPanelChainLength + (where.chainRunsUp ? kPanelChainLength - 1 - step : step);
         rows[i++] = control;
     }
     return rows;
@@ -260,20 +199,20 @@ inline constexpr Size kMainWindowClient{10560, kCommandRowTop + kCommandButtonHe
 // respond, so the player neither sees nor changes it.
 inline constexpr int kHiddenGroupTop = kMainWindowClient.height + 690;
 
-// Tab reaches the panels, then the rows chained after them (the Magic Editor
-// buttons), then the command row from right to left.
-inline constexpr int kCommandRowTab = savestate::kCharacterCount * (kPanelChainLength + kPanelRowsAfterPanels);
-
 inline constexpr std::array<Control, 10> kMainWindowOwnControls{{
     label("Label10", nullptr, {120, kCreditTop, 2400, 195}).showing(Content::CreditLine).inFace(Face::Credit),
+    // Kept as players know it: Max Steps shares S with Save, and the four Max
+    // Experience buttons share M.
     button("MaxStepsCMD", VLM_TEXT("main_window", "Max &Steps"), {6000, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
-        .named(VLM_TEXT("main_window", "Maximum steps")).runs(Command::MaxSteps).withFile().tab(kCommandRowTab + 3),
+        .named(VLM_TEXT("main_window", "Maximum steps")).runs(Command::MaxSteps).withFile(),
     button("MaxGPCMD", VLM_TEXT("main_window", "Max &GP"), {7110, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
-        .named(VLM_TEXT("main_window", "Maximum gold")).runs(Command::MaxGold).withFile().tab(kCommandRowTab + 2),
+        .named(VLM_TEXT("main_window", "Maximum gold")).runs(Command::MaxGold).withFile(),
     button("OpenCMD", VLM_TEXT("main_window", "&Open"), {8220, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
-        .named(VLM_TEXT("main_window", "Open")).runs(Command::Open).tab(kCommandRowTab + 1),
+        .named(VLM_TEXT("main_window", "Open")).runs(Command::Open),
+    // Kept as players know it: the form's name, without the CMD of the others.
     button("Save", VLM_TEXT("main_window", "&Save"), {9330, kCommandRowTop, kCommandButtonWidth, kCommandButtonHeight})
-        .named(VLM_TEXT("main_window", "Save")).runs(Command::Save).withFile().tab(kCommandRowTab),
+        .named(VLM_TEXT("main_window", "Save")).runs(Command::Save).withFile(),
+    // Kept as players know it: the group lies below the client area, never seen.
     frame("Frame1", {3270, kHiddenGroupTop, 1305, 1095}),
     optionButton("C1", VLM_TEXT("main_window", "Character %1"), {90, 180, 1155, 195})
         .in("Frame1").numbered(1).of(1).showing(Content::SelectedCharacter).never().selected(),
@@ -285,7 +224,31 @@ inline constexpr std::array<Control, 10> kMainWindowOwnControls{{
         .in("Frame1").numbered(4).of(4).showing(Content::SelectedCharacter).never(),
 }};
 
-// The panels, then the credit, the command row and the hidden group.
+// The order Tab takes once a file is open. Kept as players know it: down
+// character 1's panel, back up the panels of characters 2 to 4, then the
+// Magic Editor buttons and the command row from right to left.
+inline constexpr std::string_view kMainWindowTabOrder[] = {
+    "C1HPTXT",  "C1StrTXT", "C1AgilTXT", "C1IntTXT",  "C1VitTXT",  "C1LuckTXT", "C1Class",   "C1ExpMAX",  "C1LvlTXT",
+    "C2LvlTXT", "C2ExpMAX", "C2Class",   "C2LuckTXT", "C2VitTXT",  "C2IntTXT",  "C2AgilTXT", "C2StrTXT",  "C2HPTXT",
+    "C3LvlTXT", "C3ExpMAX", "C3Class",   "C3LuckTXT", "C3VitTXT",  "C3IntTXT",  "C3AgilTXT", "C3StrTXT",  "C3HPTXT",
+    "C4LvlTXT", "C4ExpMAX", "C4Class",   "C4LuckTXT", "C4VitTXT",  "C4IntTXT",  "C4AgilTXT", "C4StrTXT",  "C4HPTXT",
+    "C1MagicE", "C2MagicE", "C3MagicE",  "C4MagicE",  "Save",      "OpenCMD",   "MaxGPCMD",  "MaxStepsCMD",
+};
+
+// The place of the control named `name` in kMainWindowTabOrder, from 0;
+// kNoTab for one Tab never reaches.
+constexpr int mainWindowTabPlace(std::string_view name)
+{
+    for (std::size_t i = 0; i < std::size(kMainWindowTabOrder); ++i) {
+        // cppcheck-suppress useStlAlgorithm ; the algorithms are constexpr only from C++20
+        if (kMainWindowTabOrder[i] == name)
+            return static_cast<int>(i);
+    }
+    return kNoTab;
+}
+
+// The panels, then the credit, the command row and the hidden group; each
+// control with its place in the tab order.
 constexpr std::array<Control, savestate::kCharacterCount * kPanelControlCount + kMainWindowOwnControls.size()>
 mainWindowControls()
 {
@@ -297,9 +260,30 @@ mainWindowControls()
     }
     for (const Control &c : kMainWindowOwnControls)
         rows[i++] = c;
+    for (Control &c : rows)
+        c.tabOrder = mainWindowTabPlace(c.name.view());
     return rows;
 }
 inline constexpr auto kMainWindowControls = mainWindowControls();
+
+// The tab order names every control that can take the focus (a text field,
+// a class list, a button) once, and nothing else: a new panel row's controls
+// do not compile until their names are in it.
+constexpr bool tabOrderNamesEveryFocusableControlOnce()
+{
+    std::size_t reached = 0;
+    for (const Control &c : kMainWindowControls) {
+        const bool takesFocus =
+            c.kind == ControlKind::TextField || c.kind == ControlKind::ClassList || c.kind == ControlKind::Button;
+        if (takesFocus != (c.tabOrder != kNoTab))
+            return false;
+        reached += takesFocus ? 1 : 0;
+    }
+    // The window's names are unique, so a name listed twice, or one the
+    // window lacks, leaves a place of the list without its control.
+    return reached == std::size(kMainWindowTabOrder);
+}
+static_assert(tabOrderNamesEveryFocusableControlOnce(), "kMainWindowTabOrder names each control Tab reaches once");
 
 // The shortcuts act wherever the focus is in the window, text fields
 // included; a greyed entry's shortcut does nothing. Options has no entries
@@ -309,9 +293,12 @@ inline constexpr std::array<MenuEntry, 9> kMainWindowMenu{{
     menuEntry("mnuOpen", VLM_TEXT("main_window", "&Open"), "mnuFile", ctrlKey('O'), Command::Open),
     menuEntry("mnuSave", VLM_TEXT("main_window", "&Save"), "mnuFile", ctrlKey('S'), Command::Save).withFile(),
     menuSeparator("mnuDmy1", "mnuFile"),
+    // Kept as players know it: Ctrl+X ends the program, in a text field too, where it cuts nothing.
     menuEntry("mnuExit", VLM_TEXT("main_window", "E&xit"), "mnuFile", ctrlKey('X'), Command::Exit),
+    // Kept as players know it: Options stands greyed on the menu bar, with no entries.
     menu("mnuOptions", VLM_TEXT("main_window", "&Options")).never(),
     menu("mnuHelp", VLM_TEXT("main_window", "&Help")),
+    // Kept as players know it: the form's name, "mu" where the others have "mnu".
     menuEntry("muAbout", VLM_TEXT("main_window", "&About"), "mnuHelp", fKey(1), Command::About),
     menuEntry("mnuInfo", VLM_TEXT("main_window", "&Info"), "mnuHelp", fKey(2), Command::Info),
 }};

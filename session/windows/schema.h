@@ -8,10 +8,12 @@
 // widgets from the tables and nothing else, so the Qt windows and the Win32
 // windows hold the same controls in the same places under the same names.
 // The windows' data is in main_window_table.h, magic_editor_table.h,
-// help_window_tables.h and splash_table.h; window_tables.h gathers them.
+// help_window_tables.h and splash_table.h; tables.h gathers them.
 //
 // Places and sizes are in twips (1/1440 inch), relative to the client area of
 // the control's container: the window's client area, or the frame it lies in.
+// Kept as players know it: the windows' own unit, so every control stands
+// where the program has always put it, to the twip.
 // kTwipsPerInch / kLayoutDpi twips (15) make one pixel at the layout's dots
 // per inch.
 //
@@ -76,6 +78,8 @@ struct Size {
 
 // An object name, kept in the table itself so the tables stay constexpr; the
 // names a panel gets from its character's number ("C3HPTXT") are made here.
+// Kept as players know it: the forms' names (Form2, C3HPTXT, Label10), odd
+// ones included, whatever the C++ calls the control.
 // Screen readers, the tests and the players' scripts meet the windows' controls
 // by these names.
 class ObjectName {
@@ -187,7 +191,7 @@ enum class ButtonRole {
 // What a control shows besides its caption.
 enum class Content {
     None,
-    Stat,               // a value of its character: Control::stat, named in messages by Control::statName
+    Stat,               // a value of its character: Control::stat
     ClassEntry,         // its character's class
     SpellCharge,        // a spell charge of the window's character: Control::spellCharge
     SelectedCharacter,  // its character is the selected one (the hidden group)
@@ -271,7 +275,6 @@ struct Control {
     int character = 0;              // the character (from 1) it belongs to; 0 for none
     Content content = Content::None;
     savestate::StatField stat = savestate::StatField::Hp;  // for Content::Stat
-    const char *statName = nullptr;  // for Content::Stat: how a message names the value, VLM_TEXT("fields", ...)-marked
     int spellCharge = 0;            // for Content::SpellCharge: the block index, from 0
     Art art = Art::None;            // for a Picture
     ObjectName buddy;               // a label: the control it names (and focuses)
@@ -290,13 +293,11 @@ struct Control {
     constexpr Control runs(Command what) const { Control c = *this; c.command = what; return c; }
     constexpr Control of(int n) const { Control c = *this; c.character = n; return c; }
     constexpr Control showing(Content what) const { Control c = *this; c.content = what; return c; }
-    // A field of a value of its character, and how an error message names
-    // that value ("Character 2, Strength: ..."): VLM_TEXT("fields", ...).
-    constexpr Control showingStat(savestate::StatField which, const char *messageName) const
+    // A field of a value of its character.
+    constexpr Control showingStat(savestate::StatField which) const
     {
         Control c = showing(Content::Stat);
         c.stat = which;
-        c.statName = messageName;
         return c;
     }
     constexpr Control showingCharge(int index) const
@@ -440,64 +441,30 @@ struct Window {
 // ---------------------------------------------------------------------------
 // A character's panel: one template of rows, one frame per character
 
-// Where Tab reaches a panel row's control. The panel's chain runs down the
-// rows taken in turn, then through the rows set apart, in the order of their
-// places; the rows after the panels are chained once all the panels are.
-enum class PanelTabKind {
-    InTurn,         // in its turn from the top
-    SetApart,       // after the rows taken in turn: PanelTab::place
-    AfterPanels,    // after every character's panel, character by character
-};
-
-struct PanelTab {
-    PanelTabKind kind = PanelTabKind::InTurn;
-    int place = 0;  // for SetApart: its place among those rows, from 0
-};
-
 // One row of a character's panel: a label on the left, a control on the
 // right, as character 1's. The control's name is what follows the "C1" to
 // "C4" prefix, and its place gives only its width and height: the panel
 // stacks its rows (characterPanel() in main_window_table.h), so a row's top,
 // the frame's height and all that lies below the panels follow from the rows
-// above it. A control that shows a value carries the name messages give it
-// (Control::showingStat), so a value without a name does not compile.
+// above it.
 struct PanelRow {
     const char *label;  // VLM_TEXT-marked English
     int labelWidth;
     Control control;
-    PanelTab tab = {};
-
-    // Tab reaches the control after the rows taken in turn, at `place` (from
-    // 0) among the rows set apart.
-    constexpr PanelRow tabbedSetApart(int place) const
-    {
-        PanelRow r = *this;
-        r.tab = {PanelTabKind::SetApart, place};
-        return r;
-    }
-    // Tab reaches the control once every character's panel is done.
-    constexpr PanelRow tabbedAfterPanels() const
-    {
-        PanelRow r = *this;
-        r.tab = {PanelTabKind::AfterPanels, 0};
-        return r;
-    }
 };
 
 constexpr PanelRow panelRow(const char *label, int labelWidth, const Control &control)
 {
-    return {label, labelWidth, control, {}};
+    return {label, labelWidth, control};
 }
 
 // A control's size in a panel row: the panel puts it in place.
 constexpr Rect sized(int width, int height) { return {0, 0, width, height}; }
 
-// A character's frame, left to right in the character order. Tab runs down
-// a panel whose chain does not run up, and back up the others'.
+// A character's frame, left to right in the character order.
 struct PanelFrame {
     ObjectName name;
     int left;
-    bool chainRunsUp;
 };
 
 // A label of one character that does not stand where the template puts it,

@@ -12,13 +12,15 @@
 // Project
 #include "savestate/spells.h"
 #include "session/commands.h"
-#include "session/window_schema.h"
+#include "session/error_words.h"
+#include "session/windows/schema.h"
 #include "session/words.h"
 
 namespace session {
 
-// One spell level's row in Frame1. The labels sit a little lower than the
-// fields, and the slashes do not all line up with the level labels.
+// One spell level's row in Frame1.
+// Kept as players know it: the labels sit a little lower than the fields,
+// and the slashes do not all line up with the level labels.
 struct SpellLevelRow {
     int fieldTop;
     int levelLabelTop;
@@ -48,6 +50,7 @@ constexpr std::array<Control, kMagicEditorControlCount> magicEditorControls()
 {
     std::array<Control, kMagicEditorControlCount> rows{};
     std::size_t i = 0;
+    // Kept as players know it: the frame's top lies above the client area.
     rows[i++] = frame("Frame1", {60, -30, 1485, 2715});
     for (int level = 1; level <= savestate::kSpellLevels; ++level) {
         const SpellLevelRow &row = kSpellLevelRows[static_cast<std::size_t>(level - 1)];
@@ -60,13 +63,14 @@ constexpr std::array<Control, kMagicEditorControlCount> magicEditorControls()
                         .in("Frame1");
         rows[i++] = textField(fieldA, {kSpellFieldLeftA, row.fieldTop, kSpellFieldWidth, kSpellFieldHeight})
                         .in("Frame1").limit(1).tab(2 * (level - 1))
-                        .named(VLM_TEXT("magic_editor", "Spell level %1, first value")).numbered(level)
+                        .named(kFirstChargeName).numbered(level)
                         .showingCharge(savestate::spellIndex(level, false));
         rows[i++] = textField(ObjectName("Lv", level, "b"), {kSpellFieldLeftB, row.fieldTop, kSpellFieldWidth, kSpellFieldHeight})
                         .in("Frame1").limit(1).tab(2 * (level - 1) + 1)
-                        .named(VLM_TEXT("magic_editor", "Spell level %1, second value")).numbered(level)
+                        .named(kSecondChargeName).numbered(level)
                         .showingCharge(savestate::spellIndex(level, true));
     }
+    // Kept as players know it: Enter saves, and Esc does nothing (the button is no cancel button).
     rows[i++] = button("Command1", VLM_TEXT("magic_editor", "&Save"), {1620, 60, 855, 285})
                     .named(VLM_TEXT("magic_editor", "Save spell charges of character %1")).numbered(kOpenedFor)
                     .runs(Command::SaveCharges).withRole(ButtonRole::Default).tab(savestate::kSpellChargeCount);

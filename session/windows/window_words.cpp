@@ -1,4 +1,4 @@
-#include "session/window_words.h"
+#include "session/windows/window_words.h"
 
 // Std
 #include <string_view>
@@ -68,6 +68,7 @@ std::string contentText(Content content)
 
 std::string versionText()
 {
+    // Kept as players know it: major and patch, "Version: 1.4" for 1.0.4.
     return fill(translate("about_window", "Version: %1.%2"),
                 {std::to_string(VLM_VERSION_MAJOR), std::to_string(VLM_VERSION_PATCH)});
 }
@@ -81,6 +82,7 @@ std::string aboutDescription()
 
 std::string infoText()
 {
+    // Kept as players know it: the lines letter for letter, their grammar and double spaces included.
     const std::string lines[] = {
         translate("info_window", "Information: "),
         {},
@@ -111,7 +113,5 @@ std::vector<OpenFilter> openFilters()
         {fill(translate("open_dialog", "WSC Save State (%1)"), {kSaveStatePattern}), kSaveStatePattern},
     };
 }
-
-std::string chargeName(int index) { return accessibleName(kMagicEditor, chargeField(index)); }
 
 } // namespace session

@@ -8,7 +8,7 @@
 
 // Project
 #include "session/commands.h"
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 #include "session/words.h"
 
 namespace session {
@@ -38,7 +38,7 @@ inline constexpr std::array<Control, 8> kAboutWindowControls{{
     label("lblDisclaimer", VLM_TEXT("about_window", "Note: This editor edits the SAVE STATE ONLY.  It does not edit the save file."),
           {255, 2625, 3870, 825})
         .flowing(TextFlow::WrappedAtTop),
-    // Esc does not close the About window; the close box does.
+    // Kept as players know it: Esc does not close the About window; the close box does.
     button("cmdOK", VLM_TEXT("about_window", "OK"), {4260, 3075, 1245, 345})
         .runs(Command::CloseWindow).withRole(ButtonRole::Default).tab(0),
 }};

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Project
-#include "session/window_tables.h"
+#include "session/windows/tables.h"
 
 namespace session {
 
@@ -55,10 +55,6 @@ std::string aboutDescription();
 // the hint about the maximum-experience command and the steps that carry an
 // edited save state over to WSCamp.
 std::string infoText();
-
-// How a screen reader and a message name a spell charge, by block index
-// (0 to 15): "Spell level 3, first value". The accessible name of its field.
-std::string chargeName(int index);
 
 // The pattern of the open-file dialog's filter that shows every file: "*.*"
 // on Windows, where it matches every name; "*" elsewhere, where "*.*" would

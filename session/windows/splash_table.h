@@ -7,7 +7,7 @@
 #include <optional>
 
 // Project
-#include "session/window_schema.h"
+#include "session/windows/schema.h"
 
 namespace session {
 
@@ -15,6 +15,7 @@ namespace session {
 // shows while the art is not drawn yet.
 inline constexpr std::array<Control, 1> kSplashControls{{timer("Timer1")}};
 // Timer1 ticks every millisecond from the moment the splash is made.
+// Kept as players know it: the first tick, at once, starts the splash's second.
 inline constexpr int kSplashTimerInterval = 1;
 // Its first tick keeps the splash up this long, the windows responsive, then
 // the main window takes its place.
