@@ -666,7 +666,7 @@ class Player:
                                 "the panels after the refused open")
         self.activate(main)
         self.key("ctrl+s")
-        self.confirm(words.saved(), "Save after the refused open")
+        self.confirm(words.message("session", "Saved"), "Save after the refused open")
         self.saved_party({(2, "Level"): 31})
         self.check_file("Save after the refused open")
 
