@@ -8,8 +8,9 @@
 #
 #   layers_test.sh SOURCE_DIR SESSION_LINKS_FILE
 #
-# SESSION_LINKS_FILE lists what the session library and the core link, as
-# CMake knows it.
+# SESSION_LINKS_FILE lists what the session's two libraries (its behaviour,
+# session; the windows' data, session_windows) and the core link, as CMake
+# knows it, a line each.
 set -uo pipefail
 source=$1 links=$2
 status=0
@@ -27,7 +28,10 @@ if grep -nE '^\s*#\s*include\s*"(session/)?windows/' "$source"/session/*.h "$sou
   complain "session/ includes the windows' data from session/windows/ (above); what the session needs of a window is a fact of its own: keep it beside the session's words (a name a message gives a field lives in session/error_words, and the tables take it from there)"
 fi
 if grep -i 'qt' "$links"; then
-  complain "the session library links Qt: $(cat "$links")"
+  complain "the session's libraries link Qt: $(cat "$links")"
+fi
+if grep -E '^behaviour:.*session_windows' "$links"; then
+  complain "the session library links session_windows, the windows' data; the windows' library builds on the session, never the reverse"
 fi
 
 # The core's commands and the state they act on belong to the session.
