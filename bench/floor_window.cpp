@@ -1,10 +1,13 @@
 // The floor of the toolkit: a bare Qt Widgets window with a menu bar and
 // forty controls placed at fixed positions, built the way the editor builds
 // its main window. The start-up benchmark measures the editor against it.
+// With the argument "quit-when-shown" it quits once its window has been
+// drawn, so that the processor time of its start-up alone can be measured.
 
 // Qt
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +18,23 @@
 
 // Project
 #include "ui/look.h"
+
+namespace {
+
+// Quits the program once the window it watches has been drawn.
+class QuitWhenDrawn : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The event loop ends once this event is done: the drawing ends, and
+        // goes out to the screen, first.
+        if (event->type() == QEvent::Paint)
+            QCoreApplication::exit(0);
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -49,6 +69,9 @@ int main(int argc, char **argv)
         }
     }
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QuitWhenDrawn quitWhenDrawn;
+    if (argc > 1 && QByteArray(argv[1]) == "quit-when-shown")
+        window.installEventFilter(&quitWhenDrawn);
     window.show();
     return QApplication::exec();
 }

@@ -6,7 +6,12 @@
 // buttons, outside the client area as the editor's is. It is built the way
 // the editor builds its main window: the same common controls and manifest,
 // the dialog font at the window's DPI, the static program.
-// scripts/bench-windows.sh measures the editor against it.
+// scripts/bench-windows.sh measures the editor against it. With the argument
+// "quit-when-shown" it quits once its window and controls are drawn, so that
+// the processor time of its start-up alone can be measured.
+
+// Std
+#include <cwchar>
 
 // System
 #include <windows.h>
@@ -78,7 +83,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show)
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -117,6 +122,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     makeControls(window, dpi);
     ShowWindow(window, show);
     UpdateWindow(window);
+    if (std::wcscmp(commandLine, L"quit-when-shown") == 0) {
+        // Every control drawn now; the messages already waiting are handled
+        // before the quit.
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PostQuitMessage(0);
+    }
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -5,7 +5,9 @@
 # kinds, bench/win32_floor.cpp, built the same way) three ratios of medians:
 # the time from the process start to the first window shown (the splash),
 # the time to the main window shown less the splash's one second, and the
-# Wine process's peak memory. On a private X server with a window manager (a
+# Wine process's peak memory; and the processor time of the start-up, user
+# and system, of the Wine process over its first 2.5 s or until it quits (the
+# floor quits once drawn). On a private X server with a window manager (a
 # player's desktop has one; without one, Wine waits two seconds for it when
 # the splash closes), in a Wine prefix of its own with a warm Wine server;
 # medians of RUNS runs (11 unless given), taken in turns. Other builds of the
@@ -29,6 +31,7 @@ cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE
   -DVLM_WERROR=ON -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$out" --parallel "$(nproc)" --target velmora-save-editor win32_floor
 g++ -O2 -std=c++17 bench/startup_probe.cpp -lX11 -o "$out/startup_probe"
+g++ -O2 -std=c++17 bench/cpu_probe.cpp -o "$out/cpu_probe"
 editor="$out/win32/velmora-save-editor.exe"
 floor="$out/bench/win32_floor.exe"
 
@@ -127,4 +130,30 @@ for i, program in enumerate(programs):
     print(f"  main window less the splash's second {main:6.1f} ms (runs {spread([m - 1000 for m in editor['main']])})"
           f"  {main / floor_ms:.2f}x the floor   (the main window came {gap:.0f} ms after the splash)")
     print(f"  peak memory {mib:5.1f} MiB                                   {mib / floor_mib:.2f}x the floor")
+PY
+
+echo
+echo "== Processor time of the start-up under Wine (medians of 7 runs, taken in turns)"
+# User and system time of the Wine process over its first 2.5 s, or until it
+# quits: the floor quits once its window is drawn; the editor's 2.5 s hold its
+# splash's second, the main window made and shown, and idle time. The Wine
+# server's share, and the X server's, is not counted, for either.
+for _ in $(seq 1 7); do
+  "$out/cpu_probe" 2.5 wine "$floor" quit-when-shown >>"$times/cpu-floor"
+  for i in "${!programs[@]}"; do
+    "$out/cpu_probe" 2.5 wine "${programs[$i]}" >>"$times/cpu-editor$i"
+  done
+done
+python3 - "$times" "${programs[@]}" <<'PY'
+import os, statistics, sys
+folder, programs = sys.argv[1], sys.argv[2:]
+def load(name):
+    return [float(line.split()[0]) for line in open(os.path.join(folder, name)) if line.strip()]
+floor = load("cpu-floor")
+print(f"floor: processor time {statistics.median(floor):6.1f} ms (runs {min(floor):.1f} to {max(floor):.1f})")
+for i, program in enumerate(programs):
+    runs = load(f"cpu-editor{i}")
+    print(f"{'editor' if i == 0 else program}: processor time {statistics.median(runs):6.1f} ms"
+          f" (runs {min(runs):.1f} to {max(runs):.1f})   {statistics.median(runs) / statistics.median(floor):.2f}x the floor"
+          " (target: at most 1.5x)")
 PY

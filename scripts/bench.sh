@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks with optimisation, runs them, counts the system calls
-# of one open-and-load and of one save, and measures start-up and what each
-# use of the open-file dialog leaves in memory.
+# of one open-and-load and of one save, and measures start-up, the processor
+# time it takes, and what each use of the open-file dialog leaves in memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh --tests libx11-dev
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target savestate_bench savestate_syscalls \
-  startup_probe floor_window velmora-save-editor open_dialog_probe write_race
+  startup_probe cpu_probe floor_window velmora-save-editor open_dialog_probe write_race
 
 echo "== Time"
 build-bench/bench/savestate_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -64,6 +64,26 @@ floor, editor = load(sys.argv[1], 0), load(sys.argv[2], 1000)
 for name, (ms, mib, wake) in (("floor", floor), ("editor", editor)):
     print(f"{name:<7} start-up {ms:6.1f} ms   peak memory {mib:5.1f} MiB   main-thread wake-ups while idle {wake:.2f}/s")
 print(f"editor / floor: start-up {editor[0] / floor[0]:.2f}x, peak memory {editor[1] / floor[1]:.2f}x (target: at most 1.2x)")
+PY
+rm -f "$floor" "$editor"
+
+echo
+echo "== Processor time of the start-up, on the same X server (medians of 7 runs, taken in turns)"
+# User and system time of the process over its first 2.5 s, or until it
+# quits: the floor quits once its window is drawn; the editor's 2.5 s hold
+# its splash's second, the main window made and shown, and idle time.
+floor=$(mktemp); editor=$(mktemp)
+for _ in $(seq 1 7); do
+  tests/isolated.sh DISPLAY="$DISPLAY" build-bench/bench/cpu_probe 2.5 build-bench/bench/floor_window quit-when-shown \
+    >>"$floor"
+  tests/isolated.sh DISPLAY="$DISPLAY" build-bench/bench/cpu_probe 2.5 build-bench/ui/velmora-save-editor >>"$editor"
+done
+python3 - "$floor" "$editor" <<'PY'
+import statistics, sys
+floor, editor = ([float(line.split()[0]) for line in open(path) if line.strip()] for path in sys.argv[1:])
+for name, runs in (("floor", floor), ("editor", editor)):
+    print(f"{name:<7} processor time {statistics.median(runs):6.1f} ms (runs {min(runs):.1f} to {max(runs):.1f})")
+print(f"editor / floor: {statistics.median(editor) / statistics.median(floor):.2f}x (target: at most 1.5x)")
 PY
 rm -f "$floor" "$editor"
 

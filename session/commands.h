@@ -2,7 +2,8 @@
 
 // What a button or a menu entry of the program does. The window tables name a
 // command for each control that has one; a front end hands the command to the
-// session (or, for the windows that decide nothing, handles it itself).
+// session (Session::run, with the view of the window it came from), which
+// decides what it does.
 
 namespace session {
 

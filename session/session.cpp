@@ -368,4 +368,16 @@ void Session::report(MessageView &where, MagicView *editor, const Error &error)
         editor->focusCharge(*error.spellCharge);
 }
 
+void Session::run(Command command, MagicView &editor)
+{
+    if (command == Command::SaveCharges)
+        saveCharges(editor);
+}
+
+void Session::run(Command command, HelpView &window)
+{
+    if (command == Command::CloseWindow)
+        window.closeWindow();
+}
+
 } // namespace session

@@ -40,9 +40,16 @@ public:
     // every front end hands over as the table names it; `character` (1 to
     // savestate::kCharacterCount) for the ones of a character's panel. About
     // and Info are shown by the view; Exit, and the window's close box, end
-    // the program (end()). SaveCharges belongs to the magic level editor
-    // (saveCharges), and CloseWindow to the window whose OK it is.
+    // the program (end()). SaveCharges and CloseWindow belong to the other
+    // windows, whose commands go to the run below that takes their view.
     void run(Command command, int character = 0);
+    // A command of the magic level editor's buttons, handed over as its table
+    // names it: SaveCharges is saveCharges(editor); any other does nothing.
+    void run(Command command, MagicView &editor);
+    // A command of the About or Info window's buttons, handed over as its
+    // table names it: CloseWindow closes the window; any other does nothing.
+    // Nothing of a session plays a part.
+    static void run(Command command, HelpView &window);
 
     // Open: asks the view for a path; a cancel changes nothing.
     void open();

@@ -91,4 +91,13 @@ public:
     virtual void closeSaved() = 0;
 };
 
+// The About and Info windows: they show what their tables hold.
+class HelpView {
+public:
+    virtual ~HelpView() = default;
+
+    // Closes the window.
+    virtual void closeWindow() = 0;
+};
+
 } // namespace session

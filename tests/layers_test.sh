@@ -3,8 +3,8 @@
 # what it links), its behaviour stands on none of the windows' data
 # (session/windows/), and neither front end, the Qt windows nor the Win32 ones,
 # decides anything the session decides (they name no error cause, hold no
-# save state, call no command of the core, decide no command themselves and
-# look no control up by a name of their own).
+# save state, call no command of the core, decide no command themselves, by
+# a case or a comparison, and look no control up by a name of their own).
 #
 #   layers_test.sh SOURCE_DIR SESSION_LINKS_FILE
 #
@@ -40,16 +40,18 @@ fi
 core_calls='(savestate::|(^|[^.>:[:alnum:]_]))(saveParty|loadParty|loadCharacter|characterWrites|maxGold|maxSteps|maxExperience|saveSpellCharges|readSpellCharges|fillEmptySpellTexts|openFileForEditing)\s*\('
 # Every command goes to the session as the tables name it, and a control or
 # menu entry is found through its row, never by a name written into a front
-# end: a new entry in a table then needs no front-end code.
-own_decision='case\s+(session::)?Command::'
+# end: a new entry in a table then needs no front-end code. A front end that
+# picks out one command, in a case or a comparison, decides what it does;
+# asking whether a row has a command at all (Command::None) decides nothing.
+own_decision='case\s+(session::)?Command::|[!=]=\s*(session::)?Command::(?!None\b)|\bCommand::(?!None\b)\w+\s*[!=]=|\b\w*[cC]ommand\s*[!=]=(?!\s*(session::)?Command::None\b)'
 own_lookup='(findChild<[^>]*>|\bcontrol|\bwidget|\bget<[^>]*>|\bnamed)\(\s*(QStringLiteral\(|QLatin1String\(|L?")'
 for front in ui win32; do
   for check in \
       'Cause::|\bSaveState\b|changedSinceRead|cannotBeASaveState|openFileForEditing|names an error cause or holds a save state' \
       "$core_calls|calls a command of the core itself" \
-      "$own_decision|decides what a command does itself; hand it to session::Session::run" \
+      "$own_decision|decides what a command does itself (a case over the commands, or a command compared); hand it to session::Session::run with the window's view" \
       "$own_lookup|looks a control up by a name of its own; find it through its table row"; do
-    if grep -rnE "${check%|*}" "$source/$front"; then
+    if grep -rnP "${check%|*}" "$source/$front"; then
       complain "$front/ ${check##*|} (above)"
     fi
   done

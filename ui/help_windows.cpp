@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 // Project
+#include "session/session.h"
 #include "ui/look.h"
 #include "ui/window_builder.h"
 
@@ -18,8 +19,8 @@ HelpWindow::HelpWindow(const session::Window &table, QWidget *parent) : QDialog(
     // keeps the desktop's colours; its text and face come from the same
     // scheme.
     applyWindowTable(this, table);
-    // OK, the window's one command, closes it.
-    const WindowControls built(table, this, [this](session::Command, int) { accept(); });
+    const WindowControls built(table, this,
+                               [this](session::Command command, int) { session::Session::run(command, *this); });
     if (const session::Control *cancel = session::cancelButton(table))
         m_escPresses = qobject_cast<QPushButton *>(built.made().of(*cancel));
     built.focusFirst();
@@ -37,6 +38,8 @@ void HelpWindow::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+void HelpWindow::closeWindow() { accept(); }
 
 AboutWindow::AboutWindow(QWidget *parent) : HelpWindow(session::kAboutWindow, parent) {}
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 // Project
+#include "session/view.h"
 #include "session/windows/tables.h"
 
 class QPushButton;
@@ -19,8 +20,12 @@ namespace ui {
 // The window's face is a fixed light grey and its texts are black, whatever
 // the desktop's colour scheme. Made afresh for each opening, so its texts are
 // put together anew each time.
-class HelpWindow : public QDialog {
+class HelpWindow : public QDialog, public session::HelpView {
     Q_OBJECT
+public:
+    // The session's view of this window.
+    void closeWindow() override;
+
 protected:
     // Makes the window and its controls from `table`.
     HelpWindow(const session::Window &table, QWidget *parent);

@@ -20,7 +20,8 @@ MagicEditor::MagicEditor(session::Session &session, int character, const savesta
     holdProgramLook(this);
     applyWindowTable(this, session::kMagicEditor);
     const WindowControls built(
-        session::kMagicEditor, this, [this](session::Command, int) { m_session.saveCharges(*this); }, character);
+        session::kMagicEditor, this, [this](session::Command command, int) { m_session.run(command, *this); },
+        character);
     for (const auto &[row, widget] : built.made()) {
         if (row->content == session::Content::SpellCharge)
             m_fields[static_cast<std::size_t>(row->spellCharge)] = qobject_cast<QLineEdit *>(widget);

@@ -5,6 +5,7 @@
 
 // Qt
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -16,19 +17,8 @@
 #include "ui/window_builder.h"
 
 namespace ui {
-namespace {
 
-double steadySeconds()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
-
-Splash::Splash(QWidget *parent)
-    : QWidget(parent),
-      m_clock(steadySeconds),
-      m_pump([] { QCoreApplication::processEvents(); })
+Splash::Splash(QWidget *parent) : QWidget(parent)
 {
     applyWindowTable(this, session::kSplash);
     // Closing the splash must not end the program: the main window follows.
@@ -49,7 +39,7 @@ Splash::~Splash() = default;
 
 void Splash::startUp()
 {
-    // Ticks keep falling due while waitFor handles events: stopping the
+    // Ticks keep falling due while the wait handles events: stopping the
     // timer first, and the flag, keep them from starting this again.
     if (m_started)
         return;
@@ -58,21 +48,33 @@ void Splash::startUp()
 
     // The wait counts from here. The art goes on screen first; then the main
     // window is made, hidden, in the wait's time rather than after it.
-    const double start = m_clock();
-    while (!m_painted && m_clock() - start < session::kSplashSeconds)
-        m_pump();
+    const QDeadlineTimer end(std::chrono::seconds(session::kSplashSeconds), Qt::PreciseTimer);
+    waitUntil(end, [this] { return m_painted; });
     if (!m_main)
         m_main = std::make_unique<MainWindow>();
-    waitFor(session::kSplashSeconds - (m_clock() - start));
+    waitUntil(end, [] { return false; });
     close();
     m_main->show();
 }
 
 void Splash::waitFor(double seconds)
 {
-    const double start = m_clock();
-    while (m_clock() - start < seconds)
-        m_pump();
+    const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+    waitUntil(QDeadlineTimer(wait, Qt::PreciseTimer), [] { return false; });
+}
+
+void Splash::waitUntil(const QDeadlineTimer &end, const std::function<bool()> &done)
+{
+    // Wakes the wait when the time is up, if no event has woken it before.
+    // Set each round for what is left, and a millisecond more, so that it
+    // never rings a moment early with nothing left to wake the wait.
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.setTimerType(Qt::PreciseTimer);
+    while (!end.hasExpired() && !done()) {
+        alarm.start(std::chrono::milliseconds(end.remainingTime() + 1));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void Splash::paintEvent(QPaintEvent *)

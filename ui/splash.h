@@ -5,6 +5,7 @@
 #include <memory>
 
 // Qt
+#include <QDeadlineTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -23,27 +24,17 @@ class MainWindow;
 class Splash : public QWidget {
     Q_OBJECT
 public:
-    // Seconds on a clock that only moves forward (never the time of day,
-    // which starts again at midnight).
-    using Clock = std::function<double()>;
-    // Handles the window events that are waiting, and returns.
-    using EventPump = std::function<void()>;
-
     explicit Splash(QWidget *parent = nullptr);
     ~Splash() override;
-
-    // Replace the clock and the event handling of waitFor (tests count them).
-    void setClock(Clock clock) { m_clock = std::move(clock); }
-    void setEventPump(EventPump pump) { m_pump = std::move(pump); }
 
     // The timer's tick: stop the timer, make the main window once the splash has
     // drawn its art, wait until one second has passed since the tick, close
     // the splash, show the main window. Its work runs once per splash,
     // however often it is called.
     void startUp();
-    // Returns on the first clock reading at least `seconds` seconds after the
-    // call, handling waiting events between readings (so it never sleeps).
-    // Returns at once, handling nothing, when `seconds` is 0 or less.
+    // Returns once at least `seconds` seconds have passed since the call,
+    // handling the window events that come meanwhile and asleep between
+    // them. Returns at once, handling nothing, when `seconds` is 0 or less.
     void waitFor(double seconds);
 
     QTimer *timer() const { return m_timer; }
@@ -55,10 +46,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Handles the window events as they come, asleep between them, until
+    // `end` has passed or, before that, `done` says the wait is over; `done`
+    // is asked before each round. Returns at once, handling nothing, when
+    // `end` has passed already.
+    void waitUntil(const QDeadlineTimer &end, const std::function<bool()> &done);
+
     QPixmap m_picture;
     QTimer *m_timer = nullptr;
-    Clock m_clock;
-    EventPump m_pump;
     bool m_started = false;
     bool m_painted = false;
     std::unique_ptr<MainWindow> m_main;

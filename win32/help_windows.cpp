@@ -1,6 +1,8 @@
 #include "win32/help_windows.h"
 
 // Project
+#include "session/session.h"
+#include "session/view.h"
 #include "session/windows/table_reading.h"
 #include "session/windows/tables.h"
 #include "win32/table_window.h"
@@ -8,16 +10,14 @@
 namespace win32 {
 namespace {
 
-class HelpWindow : public TableWindow {
+class HelpWindow : public TableWindow, public session::HelpView {
 public:
     HelpWindow(const session::Window &table, HWND owner) : TableWindow(table, owner) {}
 
+    void closeWindow() override { close(); }
+
 protected:
-    void onCommand(session::Command command, int) override
-    {
-        if (command == session::Command::CloseWindow)
-            close();
-    }
+    void onCommand(session::Command command, int) override { session::Session::run(command, *this); }
 
     // Esc is OK's where the table makes OK the cancel button too (Info),
     // and nobody's elsewhere (About).

@@ -18,11 +18,7 @@ TextField MagicEditor::field(int index) const
     return TextField(controls().control(session::chargeField(index).name.view()));
 }
 
-void MagicEditor::onCommand(session::Command command, int)
-{
-    if (command == session::Command::SaveCharges)
-        m_session.saveCharges(*this);
-}
+void MagicEditor::onCommand(session::Command command, int) { m_session.run(command, *this); }
 
 void MagicEditor::showCharges(const savestate::SpellTexts &texts)
 {

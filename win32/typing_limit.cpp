@@ -4,19 +4,13 @@
 #include <algorithm>
 #include <optional>
 
-// System
-#include <commctrl.h>
-
 // Project
 #include "session/typing_limit.h"
+#include "win32/control_hooks.h"
 #include "win32/controls.h"
 
 namespace win32 {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
-// The window property that finds a field's limit.
-const wchar_t kLimit[] = L"VelmoraTypingLimit";
 
 struct Limit {
     std::size_t characters;
@@ -46,16 +40,15 @@ void follow(const TextField &field, Limit &limit)
     limit.busy = false;
 }
 
-LRESULT CALLBACK limitedField(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+LRESULT limitedField(HWND field, UINT message, WPARAM wParam, LPARAM lParam, void *data)
 {
-    auto *limit = reinterpret_cast<Limit *>(data);
+    auto *limit = static_cast<Limit *>(data);
     if (message == WM_NCDESTROY) {
-        RemovePropW(field, kLimit);
-        RemoveWindowSubclass(field, limitedField, kSubclassId);
+        const LRESULT result = callNextHook(field, message, wParam, lParam);
         delete limit;
-        return DefSubclassProc(field, message, wParam, lParam);
+        return result;
     }
-    const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
+    const LRESULT result = callNextHook(field, message, wParam, lParam);
     // Typing, pasting, cutting, undoing, an input method's text and the
     // context menu's commands all reach the text through some message; any
     // change shows once it has been handled.
@@ -70,13 +63,12 @@ void limitTyping(HWND field, int limit)
 {
     auto *state = new Limit{static_cast<std::size_t>(limit), TextField(field).text()};
     TextField(field).setLengthLimit(std::max(state->characters, state->committed.size()));
-    SetPropW(field, kLimit, state);
-    SetWindowSubclass(field, limitedField, kSubclassId, reinterpret_cast<DWORD_PTR>(state));
+    addControlHook(field, limitedField, state);
 }
 
 void setFieldText(HWND field, const std::wstring &text)
 {
-    auto *limit = static_cast<Limit *>(GetPropW(field, kLimit));
+    auto *limit = static_cast<Limit *>(controlHookData(field, limitedField));
     if (limit) {
         limit->busy = true;
         TextField(field).setLengthLimit(std::max(limit->characters, text.size()));

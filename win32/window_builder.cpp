@@ -13,6 +13,7 @@
 #include "savestate/classes.h"
 #include "session/windows/window_words.h"
 #include "win32/com.h"
+#include "win32/control_hooks.h"
 #include "win32/control_ids.h"
 #include "win32/controls.h"
 #include "win32/pictures.h"
@@ -47,13 +48,11 @@ IAccPropServices *accessibility()
 // (WM_GETOBJECT, which every accessibility client sends before it reads a
 // control) gives the window's controls their names before the control
 // answers.
-LRESULT CALLBACK namedControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR controls)
+LRESULT namedControl(HWND control, UINT message, WPARAM wParam, LPARAM lParam, void *controls)
 {
     if (message == WM_GETOBJECT)
-        reinterpret_cast<WindowControls *>(controls)->giveAccessibleNames();
-    else if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(control, namedControl, id);
-    return DefSubclassProc(control, message, wParam, lParam);
+        static_cast<WindowControls *>(controls)->giveAccessibleNames();
+    return callNextHook(control, message, wParam, lParam);
 }
 
 COLORREF colourRef(const session::Colour &c) { return RGB(c.red, c.green, c.blue); }
@@ -218,7 +217,7 @@ HWND WindowControls::make(const session::Control &row)
     }
     const std::string name = session::accessibleName(m_table, row, m_openedFor);
     if (!name.empty()) {
-        SetWindowSubclass(control, namedControl, 0, reinterpret_cast<DWORD_PTR>(this));
+        addControlHook(control, namedControl, this);
         // A screen reader that asked while the window was being made.
         if (m_namesGiven)
             giveAccessibleName(control, name);

@@ -74,6 +74,14 @@ public:
     bool closed = false;
 };
 
+// The About or Info window: open until the session closes it.
+class FakeHelpView : public session::HelpView {
+public:
+    void closeWindow() override { ++closed; }
+
+    int closed = 0;
+};
+
 // The main window: a panel per character, the editing controls' lock, the hidden
 // selected character, the open-file dialog and the magic level editor.
 class FakeMainView : public Recording<session::MainView> {

@@ -1075,4 +1075,45 @@ TEST(MagicEditor, TheChangedFileQuestionIsAskedInTheEditor)
     }
 }
 
+// ---- The other windows' commands ---------------------------------------
+
+// The magic level editor and the About and Info windows hand each command of
+// theirs to the session as their tables name it: each window's entry does
+// what its own command says, and any other command, a main window's or
+// another window's, does nothing there.
+TEST(WindowCommands, EachWindowDoesItsOwnCommandAndNoOther)
+{
+    using session::Command;
+    const Command commands[] = {Command::None,     Command::Open,          Command::Save,        Command::MaxGold,
+                                Command::MaxSteps, Command::MaxExperience, Command::MagicEditor, Command::Exit,
+                                Command::About,    Command::Info,          Command::SaveCharges, Command::CloseWindow};
+    for (const Command command : commands) {
+        SCOPED_TRACE("command " + std::to_string(static_cast<int>(command)));
+        Desk d(chargedImage());
+        d.session.open();
+        d.view.inMagicEditor = [&](FakeMagicView &editor) {
+            editor.fields[std::size_t(savestate::spellIndex(1, false))] = "9";
+            d.session.run(command, editor);
+        };
+        d.session.openMagicEditor(3);
+        const bool saves = command == Command::SaveCharges;
+        EXPECT_EQ(d.view.magic.closed, saves);
+        Bytes expected = chargedImage();
+        if (saves)
+            patch(expected, hand::kSpellA.of(3), {9});
+        EXPECT_EQ(d.bytes(), expected);
+        EXPECT_TRUE(d.view.magic.said.empty());
+        EXPECT_TRUE(d.view.said.empty());
+        // Nothing of the main window's: no dialog, no other window, no end.
+        EXPECT_EQ(d.view.askedForPath, 1);
+        EXPECT_EQ(d.view.magicEditorsShown, 1);
+        EXPECT_TRUE(d.view.shown.empty());
+        EXPECT_TRUE(d.session.isOpen());
+
+        FakeHelpView help;
+        session::Session::run(command, help);
+        EXPECT_EQ(help.closed, command == Command::CloseWindow ? 1 : 0);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The start-up splash and its one-second wait, offscreen.
 
 // Qt
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -43,50 +44,46 @@ private:
     const QWidget &m_splash;
 };
 
+// Counts the rounds of event handling: each time the thread's event
+// dispatcher wakes, or goes to sleep waiting for an event. A wait that polls
+// makes hundreds of thousands of rounds a second; one that sleeps makes one
+// for each event that comes.
+class DispatcherRounds {
+public:
+    DispatcherRounds()
+    {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        m_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { ++count; });
+        m_asleep = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { ++count; });
+    }
+    ~DispatcherRounds()
+    {
+        QObject::disconnect(m_awake);
+        QObject::disconnect(m_asleep);
+    }
+    DispatcherRounds(const DispatcherRounds &) = delete;
+    DispatcherRounds &operator=(const DispatcherRounds &) = delete;
+
+    int count = 0;
+
+private:
+    QMetaObject::Connection m_awake;
+    QMetaObject::Connection m_asleep;
+};
+
+// Fewer rounds than this in a second with a few events means the wait slept.
+constexpr int kSleepingRounds = 100;
+
 } // namespace
 
 class SplashTest : public QObject {
     Q_OBJECT
 private slots:
-    void timeOutReadsTheClock_data();
-    void timeOutReadsTheClock();
     void timeOutHandlesEventsOnlyWhileWaiting();
+    void timeOutSleepsUntilAnEventComes();
     void window();
     void startUpRunsOnce();
 };
-
-void SplashTest::timeOutReadsTheClock_data()
-{
-    QTest::addColumn<double>("howLong");
-    QTest::addColumn<double>("step");      // how far the clock moves between readings
-    QTest::addColumn<int>("readings");     // including the start reading
-    QTest::addColumn<int>("eventRounds");
-    QTest::newRow("0 seconds") << 0.0 << 0.25 << 2 << 0;
-    QTest::newRow("a negative time") << -1.0 << 0.25 << 2 << 0;
-    // 0.25, 0.5 and 0.75 are short of a second; 1.0 is the first reading that is not.
-    QTest::newRow("1 second, exact quarters") << 1.0 << 0.25 << 5 << 3;
-    QTest::newRow("1 second, clock overshoots") << 1.0 << 0.4 << 4 << 2;
-}
-
-void SplashTest::timeOutReadsTheClock()
-{
-    QFETCH(double, howLong);
-    QFETCH(double, step);
-    QFETCH(int, readings);
-    QFETCH(int, eventRounds);
-    ui::Splash splash;
-    splash.timer()->stop();
-    // A clock far from zero, so nothing depends on where it starts.
-    double now = 86399.5;
-    int read = 0;
-    int rounds = 0;
-    splash.setClock([&] { return now += read++ == 0 ? 0.0 : step; });
-    splash.setEventPump([&] { ++rounds; });
-
-    splash.waitFor(howLong);
-    QCOMPARE(read, readings);
-    QCOMPARE(rounds, eventRounds);
-}
 
 void SplashTest::timeOutHandlesEventsOnlyWhileWaiting()
 {
@@ -108,6 +105,28 @@ void SplashTest::timeOutHandlesEventsOnlyWhileWaiting()
     splash.waitFor(1);
     QVERIFY(measured.elapsed() >= 1000);
     QVERIFY(handled);
+}
+
+// The wait sleeps: it wakes for each event that comes and handles it, and
+// goes on waiting until the second is up.
+void SplashTest::timeOutSleepsUntilAnEventComes()
+{
+    ui::Splash splash;
+    splash.timer()->stop();
+    int handled = 0;
+    QTimer comes;  // events that come during the wait
+    comes.setInterval(200);
+    connect(&comes, &QTimer::timeout, this, [&] { ++handled; });
+    comes.start();
+
+    QElapsedTimer measured;
+    measured.start();
+    DispatcherRounds rounds;
+    splash.waitFor(1);
+    QVERIFY(measured.elapsed() >= 1000);
+    QVERIFY2(handled >= 1, "no event was handled during the wait");
+    QVERIFY2(rounds.count < kSleepingRounds, qPrintable(QStringLiteral("the wait polled: %1 rounds of event handling "
+                                                                       "for %2 events").arg(rounds.count).arg(handled)));
 }
 
 void SplashTest::window()
@@ -139,9 +158,14 @@ void SplashTest::startUpRunsOnce()
     QSignalSpy ticks(splash->timer(), &QTimer::timeout);
     QVERIFY(splash->timer()->isActive());
     QCOMPARE(splash->timer()->interval(), 1);
+    auto rounds = std::make_unique<DispatcherRounds>();
     splash->show();
 
     QTRY_VERIFY_WITH_TIMEOUT(splash->mainWindow() && splash->mainWindow()->isVisible(), 5000);
+    // The second went by asleep, the main window made during it.
+    QVERIFY2(rounds->count < kSleepingRounds, qPrintable(QStringLiteral("the splash's wait polled: %1 rounds of event "
+                                                                        "handling").arg(rounds->count)));
+    rounds.reset();
     QCOMPARE(shows.count, 1);
     QVERIFY(!shows.splashVisibleAtShow);
     QVERIFY(shows.msAfterStart >= 1000);
