@@ -19,7 +19,7 @@ echo
 echo "== System calls of the file work (after the trace marker)"
 for mode in load save; do
   trace=$(mktemp)
-  strace -o "$trace" -e trace=openat,close,fstat,newfstatat,statfs,pread64,pwrite64,fsync,lseek,read,write \
+  strace -o "$trace" -e trace=openat,close,fstat,newfstatat,statfs,fstatfs,fcntl,pread64,pwrite64,fsync,lseek,read,write \
     build-bench/bench/savestate_syscalls "$mode" 2>/dev/null
   case $mode in
     load) echo "-- open, and load the four characters:" ;;
