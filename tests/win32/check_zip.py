@@ -5,8 +5,10 @@ and checks what it holds.
 
 The zip must be velmora-save-editor-VERSION-win64.zip and hold, in a folder
 of that name, exactly the program (stripped: no debugging sections, no symbol
-table), README.txt and copyright.txt (packaging/copyright's text), both text
-files with Windows' CR LF line breaks and nothing else; in byte order of
+table), README.txt (at most 150 lines, its version filled in) and
+copyright.txt (packaging/windows/copyright.txt.in's plain words, with the
+holder and year of packaging/copyright), both text files with Windows' CR LF
+line breaks and nothing else; in byte order of
 their names, each stamped with SOURCE_DATE_EPOCH in UTC, with Unix modes
 0755 for the program and 0644 for the texts and no extra fields, so that a
 second build elsewhere gives the same bytes. It is made by
@@ -15,6 +17,7 @@ folder, so the build folder keeps no package from the tests; a test never
 builds.
 """
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -89,14 +92,28 @@ def main(argv):
     readme = contents.get(f"{folder}/README.txt")
     if readme is not None:
         faults += crlf_faults("README.txt", readme)
+        lines = readme.count(b"\n")
+        if lines > 150:
+            faults.append(f"README.txt is {lines} lines long, more than 150")
+        if b"<version>" in readme:
+            faults.append("README.txt keeps the <version> placeholder")
         if f"Editor {version} for Windows".encode() not in readme:
             faults.append(f"README.txt does not name version {version} in its title")
     copyright_text = contents.get(f"{folder}/copyright.txt")
     if copyright_text is not None:
         faults += crlf_faults("copyright.txt", copyright_text)
-        with open(os.path.join(source, "packaging", "copyright"), "rb") as f:
-            if copyright_text.replace(b"\r\n", b"\n") != f.read():
-                faults.append("copyright.txt is not packaging/copyright's text")
+        with open(os.path.join(source, "packaging", "windows", "copyright.txt.in"), "rb") as f:
+            wanted_text = f.read().replace(b"@PROJECT_VERSION@", version.encode())
+        if copyright_text.replace(b"\r\n", b"\n") != wanted_text:
+            faults.append("copyright.txt is not packaging/windows/copyright.txt.in's text")
+        # The Debian package's machine-readable terms name the same holder
+        # and year, and reserve every right too.
+        with open(os.path.join(source, "packaging", "copyright"), encoding="utf-8") as f:
+            debian = f.read()
+        holder = re.search(r"^Copyright: (.+)$", debian, re.MULTILINE)
+        if (not holder or "All rights reserved." not in debian
+                or f"Copyright {holder.group(1)}. All rights reserved.".encode() not in copyright_text):
+            faults.append("copyright.txt does not reserve every right to packaging/copyright's holder and year")
     if faults:
         print(f"{folder}.zip:\n  " + "\n  ".join(faults))
         return 1
