@@ -29,7 +29,7 @@ scripts/setup.sh --windows xvfb x11-utils openbox libx11-dev g++
 out=build-windows-bench
 cmake -S . -B "$out" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DVLM_WERROR=ON -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$out" --parallel "$(nproc)" --target velmora-save-editor win32_floor
+cmake --build "$out" --parallel "$(nproc)" --target velmora-save-editor vlm_windows_readme win32_floor
 g++ -O2 -std=c++17 bench/startup_probe.cpp -lX11 -o "$out/startup_probe"
 g++ -O2 -std=c++17 bench/cpu_probe.cpp -o "$out/cpu_probe"
 editor="$out/win32/velmora-save-editor.exe"
@@ -40,8 +40,7 @@ mkdir -p "$out/stripped"
 for exe in "$editor" "$floor"; do
   x86_64-w64-mingw32-strip -o "$out/stripped/$(basename "$exe")" "$exe"
 done
-(cd "$out" && cpack >/dev/null)
-zip=$(ls "$out"/velmora-save-editor-*-win64.zip)
+zip=$(SOURCE_DATE_EPOCH=$(scripts/source-date-epoch.sh 2>/dev/null) python3 packaging/windows/pack_zip.py "$out" "$out")
 size() { stat -c %s "$1"; }
 printf '%-34s %9s bytes (%s KiB)\n' \
   "the editor, stripped (as shipped)" "$(size "$out/stripped/velmora-save-editor.exe")" \

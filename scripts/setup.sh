@@ -24,7 +24,9 @@ packages=(cmake make g++ qt6-base-dev fonts-liberation2 qt6-tools-dev qt6-l10n-t
 # runtimes; the static analysers; Google Benchmark and Xlib, with which the
 # benchmarks are built (the tests' build compiles them too, and the analysis
 # reads them); strace, under which the kill test runs the core; a platform
-# theme that applies a desktop's fonts and colours, and the font it is set to.
+# theme that applies a desktop's fonts and colours, and the font it is set to;
+# the locales' sources, from which the packages' second build makes a German
+# locale of its own (localedef), so that it sorts and words dates otherwise.
 test_packages=(
   libgtest-dev libgmock-dev
   dpkg-dev lintian desktop-file-utils appstream
@@ -36,6 +38,7 @@ test_packages=(
   libbenchmark-dev libx11-dev
   strace
   qt6ct fonts-dejavu-core
+  locales
 )
 
 # The Windows build (the "windows" preset): MinGW-w64 with its POSIX threads,

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building and running the editor needs and is missing (the
-# compiler, CMake, Qt 6 and the windows' font; no test tools), builds the
-# editor alone and starts it. First of all it looks for the desktop the editor
-# will show on, X11 or Wayland: without one it says so and stops, before it
-# installs or builds anything. To build without a desktop, see "Build only" in
+# compiler, CMake, Qt 6 and the windows' font) and GoogleTest, builds the
+# editor and its tests in build/, the folder scripts/test.sh builds in, and
+# starts the editor; one test then runs with
+# `ctest --test-dir build -R NumberText --output-on-failure`. The other test
+# tools (an X server of the tests' own, the analysers, Wine...) come with
+# scripts/test.sh. First of all it looks for the desktop the editor will show
+# on, X11 or Wayland: without one it says so and stops, before it installs or
+# builds anything. To build without a desktop, see "Build only" in
 # docs/linux.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,7 +80,9 @@ else
   exit 1
 fi
 
-scripts/setup.sh "${extra_packages[@]}"
-cmake -S . -B build -DVLM_BUILD_TESTS=OFF >/dev/null
-cmake --build build --parallel "$(nproc)" --target velmora-save-editor
+scripts/setup.sh libgtest-dev libgmock-dev "${extra_packages[@]}"
+# The tests on, as scripts/test.sh has them: the same build serves both, and
+# a run of one after the other keeps what the other built.
+cmake -S . -B build -DVLM_BUILD_TESTS=ON >/dev/null
+cmake --build build --parallel "$(nproc)"
 exec build/ui/velmora-save-editor

@@ -5,7 +5,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzz targets for a
 # short while, and the static analysis of the sources as the first build
 # compiled them; then the core and its tests built for Windows with MinGW-w64
-# and run under Wine. CI runs exactly this. Each part says how long the run
+# and run under Wine; last, each package (the Windows zip, the Debian package)
+# built twice, in two clones with different settings, which must give the
+# same bytes. CI runs exactly this. Each part says how long the run
 # had taken when it began, so a slow part shows in the log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,4 +43,7 @@ part "The core on Windows: built with MinGW-w64, its tests under Wine"
 cmake --preset windows >/dev/null
 cmake --build --preset windows --parallel "$jobs"
 ctest --preset windows --parallel "$jobs"
+
+part "The packages, each built twice, the same bytes"
+tests/packaging/reproducible.sh . build-reproducible
 part "Done"

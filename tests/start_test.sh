@@ -8,7 +8,9 @@
 # The commands that would install or build (dpkg-query, apt-get, sudo, cmake)
 # are stand-ins that only write down that they were called and fail, so the
 # script stops at its first step past the check and nothing is installed or
-# built, whatever happens.
+# built, whatever happens. Last, with every package reported installed, the
+# script goes on to configure: build/, with the tests on, so that the
+# README's one test runs right after it.
 set -uo pipefail
 
 source=$1
@@ -24,7 +26,10 @@ trap cleanup EXIT
 
 mkdir "$work/stubs"
 for command in dpkg-query apt-get sudo cmake; do
-  printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$command" "$work" >"$work/stubs/$command"
+  printf '#!/bin/sh\necho "%s $*" >>"%s/called"\n' "$command" "$work" >"$work/stubs/$command"
+  # With $work/installed there, every package is installed.
+  [ "$command" = dpkg-query ] && printf '[ -e "%s/installed" ] && echo "install ok installed" && exit 0\n' "$work" >>"$work/stubs/$command"
+  echo 'exit 1' >>"$work/stubs/$command"
   chmod +x "$work/stubs/$command"
 done
 
@@ -105,6 +110,7 @@ for case in "${cases[@]}"; do
     # The first step past the check is the set-up's look at what is installed.
     first=$(head -n 1 <<<"$called")
     [[ $first == dpkg-query* ]] || complain "$name: start.sh did not go on to the set-up (called: ${called:-nothing}; said: $(cat "$work/err"))"
+    grep -q " libgtest-dev\$" <<<"$called" || complain "$name: the set-up did not look for GoogleTest, which the tests build with"
     if [ -n "$detail" ]; then
       grep -q " $detail\$" <<<"$called" || complain "$name: the set-up did not look for $detail"
     elif grep -q " qt6-wayland\$" <<<"$called"; then
@@ -112,6 +118,16 @@ for case in "${cases[@]}"; do
     fi
   fi
 done
+
+# Everything installed: start.sh configures the tests' build folder with the
+# tests on (the stand-in cmake then fails, and it stops there).
+touch "$work/installed"
+rm -f "$work/called"
+env -u WAYLAND_DISPLAY PATH="$work/stubs:$PATH" XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$x_display" \
+  bash "$source/scripts/start.sh" >"$work/out" 2>"$work/err"
+configured=$(grep '^cmake ' "$work/called" 2>/dev/null | head -n 1)
+[ "$configured" = "cmake -S . -B build -DVLM_BUILD_TESTS=ON" ] \
+  || complain "with everything installed, start.sh configured \"${configured:-nothing}\", not build/ with the tests on"
 
 [ "$status" = 0 ] && echo "start.sh stops without a desktop and goes on with one: ${#cases[@]} cases"
 exit "$status"

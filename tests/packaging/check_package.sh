@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the built editor into a scratch root, checks what lands where and
-# that the desktop and AppStream files validate, then builds the Debian
-# package, unpacks it into another scratch root and lets lintian judge it.
-# Usage: check_package.sh BUILD_DIR
+# that the desktop and AppStream files validate, then makes the Debian
+# package as scripts/build-deb.sh does, checks its time stamps, owners and
+# modes, unpacks it into another scratch root and lets lintian judge it.
+# Usage: check_package.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-build=$1
+source=$1
+build=$2
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 id=io.github.velmora_save_editor.VelmoraSaveEditor
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -38,7 +41,7 @@ check_tree() {
 }
 
 echo "== cmake --install"
-# Stripped, as cpack strips what it packages (CPACK_STRIP_FILES).
+# Stripped, as packaging/pack_deb.sh installs what it packages.
 DESTDIR="$scratch/install" cmake --install "$build" --prefix /usr --strip >/dev/null
 check_tree "$scratch/install"
 desktop=$scratch/install/usr/share/applications/$id.desktop
@@ -64,14 +67,37 @@ metainfo=$scratch/install/usr/share/metainfo/$id.metainfo.xml
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the AppStream metadata has no content rating"
 grep -q '<image type="source"[^>]*>https://.*\.png</image>' "$metainfo" || fail "the AppStream metadata lists no screenshot"
 
-echo "== cpack -G DEB"
-# The package is made from the tree installed above, with the project's own
-# package settings. Left to itself cpack first builds every target of the
-# build folder: on a folder older than its sources that took minutes and
-# relinked the programs other tests were running. A test never builds.
-(cd "$build" && cpack -G DEB -B "$scratch/package" -D CPACK_INSTALL_CMAKE_PROJECTS= \
-  -D "CPACK_INSTALLED_DIRECTORIES=$scratch/install;/" >/dev/null)
-deb=$(ls "$scratch"/package/velmora-save-editor_*_*.deb)
+echo "== packaging/pack_deb.sh"
+# The package as scripts/build-deb.sh makes it, from the build's install,
+# into a folder of the test's own. A test never builds: the packer only
+# installs what the build holds.
+epoch=1797422400
+deb=$(SOURCE_DATE_EPOCH=$epoch "$source/packaging/pack_deb.sh" "$build" "$scratch/package")
+[ "$(basename "$deb")" = "velmora-save-editor_${version}_$(dpkg --print-architecture).deb" ] \
+  || fail "the package is called $(basename "$deb")"
+# Every time stamp is SOURCE_DATE_EPOCH's, every member root's, every folder
+# and program 0755 and every other file 0644: what a second build elsewhere
+# gives the same.
+python3 - "$deb" "$epoch" <<'PY' || fail "the package's members are not stamped and owned as a reproducible package's"
+import io, sys, tarfile
+data, epoch = open(sys.argv[1], "rb").read(), int(sys.argv[2])
+faults, at = [], 8
+while at < len(data):
+    header = data[at:at + 60]
+    name, mtime, size = header[:16].decode().strip(), int(header[16:28]), int(header[48:58])
+    if mtime != epoch or header[28:40].split() != [b"0", b"0"] or header[40:48].strip() != b"100644":
+        faults.append(f"{name}: {header[16:48].decode()}")
+    if name.startswith(("control.tar", "data.tar")):
+        with tarfile.open(fileobj=io.BytesIO(data[at + 60:at + 60 + size])) as archive:
+            for entry in archive:
+                mode = 0o755 if entry.isdir() or entry.mode & 0o111 else 0o644
+                if (entry.mtime, entry.uid, entry.gid, entry.uname, entry.gname, entry.mode) != (epoch, 0, 0, "root", "root", mode):
+                    faults.append(f"{name}:{entry.name}: time {entry.mtime}, {entry.uname}/{entry.gname}, mode {entry.mode:o}")
+    at += 60 + size + size % 2
+for fault in faults:
+    print(fault)
+sys.exit(1 if faults else 0)
+PY
 dpkg-deb -x "$deb" "$scratch/root"
 check_tree "$scratch/root"
 depends=$(dpkg-deb -f "$deb" Depends)
