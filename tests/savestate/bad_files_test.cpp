@@ -45,6 +45,9 @@
 #include "fixture.h"
 #include "hand_layout.h"
 #include "other_program.h"
+#ifndef _WIN32
+#include "waiting_writer.h"
+#endif
 #include "savestate/character.h"
 #include "savestate/save_state.h"
 #ifdef _WIN32
@@ -808,52 +811,14 @@ TEST(OpenFile, APipeIsRefusedWithoutWakingAProgramWaitingOnIt)
     TempDir dir;
     const std::string path = dir.file("state.wss");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    ASSERT_EQ(std::fflush(nullptr), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        ::close(report[0]);
-        ::alarm(10);
-        // Waits for a reader; tells the parent through the report pipe if
-        // one came.
-        const bool released = ::open(path.c_str(), O_WRONLY) >= 0;
-        ::_exit(released && ::write(report[1], "w", 1) == 1 ? 0 : 1);
-    }
-    ::close(report[1]);
-
-    // Wait until the writer is inside its open.
-    const std::string syscallFile = "/proc/" + std::to_string(writer) + "/syscall";
-    const std::string inOpen = std::to_string(SYS_openat) + " ";
-    bool waiting = false;
-    for (int i = 0; i < 5000 && !waiting; ++i) {
-        std::ifstream in(syscallFile);
-        std::string line;
-        std::getline(in, line);
-        waiting = line.rfind(inOpen, 0) == 0;
-        if (!waiting)
-            ::usleep(1000);
-    }
-
-    std::optional<Error> refused;
-    if (waiting) {
-        const auto opened = openFileForEditing(path);
-        EXPECT_FALSE(opened);
-        if (!opened)
-            refused = opened.error();
-    }
-    pollfd woken{report[0], POLLIN, 0};
-    const int ready = waiting ? ::poll(&woken, 1, 300) : 0;
-    ::kill(writer, SIGKILL);
-    ::waitpid(writer, nullptr, 0);
-    ::close(report[0]);
-    if (!waiting)
-        GTEST_SKIP() << "cannot see the waiting program's system call in " << syscallFile;
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->cause, Cause::NotARegularFile) << dump(*refused);
-    EXPECT_EQ(refused->fileType, FileType::Pipe);
-    EXPECT_EQ(ready, 0) << "the open woke the program waiting to write into the pipe";
+    WaitingWriter writer(path);
+    if (!writer.waiting())
+        GTEST_SKIP() << "cannot see the waiting program's system call in " << writer.syscallFile();
+    const auto opened = openFileForEditing(path);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().cause, Cause::NotARegularFile) << dump(opened.error());
+    EXPECT_EQ(opened.error().fileType, FileType::Pipe);
+    EXPECT_FALSE(writer.woken(300)) << "the open woke the program waiting to write into the pipe";
 }
 
 } // namespace

@@ -7,25 +7,19 @@
 
 // Std
 #include <cerrno>
-#include <csignal>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <optional>
 #include <string>
 
 // System
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // Project
 #include "fixture.h"
+#include "waiting_writer.h"
 #include "savestate/file_access.h"
 
 // GoogleTest
@@ -113,55 +107,18 @@ TEST(OpenFile, APathSwappedForAPipeDuringTheOpenWakesNoOne)
     const std::string pipe = dir.file("waiting.fifo");
     writeFile(path, ramp());
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    ASSERT_EQ(std::fflush(nullptr), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        ::close(report[0]);
-        ::alarm(10);
-        // Waits for a reader; tells the parent through the report pipe if
-        // one came.
-        const bool released = ::open(pipe.c_str(), O_WRONLY) >= 0;
-        ::_exit(released && ::write(report[1], "w", 1) == 1 ? 0 : 1);
-    }
-    ::close(report[1]);
+    WaitingWriter writer(pipe);
+    if (!writer.waiting())
+        GTEST_SKIP() << "cannot see the waiting program's system call in " << writer.syscallFile();
 
-    // Wait until the writer is inside its open.
-    const std::string syscallFile = "/proc/" + std::to_string(writer) + "/syscall";
-    const std::string inOpen = std::to_string(SYS_openat) + " ";
-    bool waiting = false;
-    for (int i = 0; i < 5000 && !waiting; ++i) {
-        std::ifstream in(syscallFile);
-        std::string line;
-        std::getline(in, line);
-        waiting = line.rfind(inOpen, 0) == 0;
-        if (!waiting)
-            ::usleep(1000);
-    }
-
-    std::optional<Error> refused;
-    if (waiting) {
-        path.copy(g_armed, sizeof g_armed - 1);
-        pipe.copy(g_pipe, sizeof g_pipe - 1);
-        const auto opened = openFileForEditing(path);
-        g_armed[0] = '\0';
-        EXPECT_FALSE(opened) << "the file looked at is no longer at the path";
-        if (!opened)
-            refused = opened.error();
-    }
-    pollfd woken{report[0], POLLIN, 0};
-    const int ready = waiting ? ::poll(&woken, 1, 300) : 0;
-    ::kill(writer, SIGKILL);
-    ::waitpid(writer, nullptr, 0);
-    ::close(report[0]);
-    if (!waiting)
-        GTEST_SKIP() << "cannot see the waiting program's system call in " << syscallFile;
+    path.copy(g_armed, sizeof g_armed - 1);
+    pipe.copy(g_pipe, sizeof g_pipe - 1);
+    const auto opened = openFileForEditing(path);
+    g_armed[0] = '\0';
     ASSERT_TRUE(g_swapped) << "the open never named the path, so the swap was never made";
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(int(refused->cause), int(Cause::SwappedWhileOpening)) << dump(*refused);
-    EXPECT_EQ(ready, 0) << "the open woke the program waiting to write into the pipe";
+    ASSERT_FALSE(opened) << "the file looked at is no longer at the path";
+    EXPECT_EQ(int(opened.error().cause), int(Cause::SwappedWhileOpening)) << dump(opened.error());
+    EXPECT_FALSE(writer.woken(300)) << "the open woke the program waiting to write into the pipe";
 }
 
 } // namespace
