@@ -35,7 +35,6 @@ struct Write {
         return Write{at, static_cast<std::uint8_t>(widthOf(encoding)), {bytes[0], bytes[1]}};
     }
     static constexpr Write u8(Position at, std::uint8_t value) { return encoded(at, Encoding::U8, value); }
-    static constexpr Write s16le(Position at, std::int16_t value) { return encoded(at, Encoding::S16le, value); }
     constexpr Position last() const { return at + (width - 1U); }
 
     friend bool operator==(const Write &a, const Write &b)

@@ -83,7 +83,6 @@ public:
 
     bool isOpen() const { return m_state.isOpen(); }
     const std::string &path() const { return m_state.path(); }
-    int selectedCharacter() const { return m_selected; }
 
 private:
     // Forgotten: Write Anyway found a file no command can write, and the

@@ -31,7 +31,7 @@ std::vector<Command> allCommands()
         {"writes that touch one position twice",
          [](SaveState &s) {
              const Position classCode1 = positionAt(hand::kClassCode.of(1));
-             return s.apply({Write::u8(classCode1, 1), Write::s16le(positionAt(hand::kHpSecond.of(1)), -2),
+             return s.apply({Write::u8(classCode1, 1), Write::encoded(positionAt(hand::kHpSecond.of(1)), Encoding::S16le, -2),
                              Write::u8(classCode1, 3), Write::u8(positionAt(hand::kLastWritten), 4)});
          }},
         {"maxGold", maxGold},

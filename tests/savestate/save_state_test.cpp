@@ -91,7 +91,7 @@ TEST(SaveState, SixteenBitValuesAreTwosComplementLowByteFirst)
 {
     OpenedFile file;
     SaveState &state = file.state();
-    ASSERT_TRUE(state.apply({Write::s16le(positionAt(kAcross), -1000)}));
+    ASSERT_TRUE(state.apply({Write::encoded(positionAt(kAcross), Encoding::S16le, -1000)}));
     Bytes expected = ramp();
     patch(expected, kAcross, {0x18, 0xFC});
     EXPECT_EQ(file.bytes(), expected);

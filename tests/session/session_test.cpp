@@ -76,7 +76,6 @@ TEST(Session, StartsWithEmptyLockedPanelsAndCharacterOne)
     }
     EXPECT_FALSE(d.view.editing);
     EXPECT_EQ(d.view.selected, 1);
-    EXPECT_EQ(d.session.selectedCharacter(), 1);
     EXPECT_FALSE(d.session.isOpen());
     EXPECT_TRUE(d.view.said.empty());
 }
@@ -893,7 +892,6 @@ TEST(MagicEditor, OpensWithTheStoredChargesOfItsCharacter)
     EXPECT_EQ(d.view.magicEditorsShown, 1);
     EXPECT_EQ(d.view.magicCharacter, 3);
     EXPECT_EQ(d.view.selected, 3);
-    EXPECT_EQ(d.session.selectedCharacter(), 3);
     const savestate::SpellTexts stored = {"1", "2", "3", "4", "5", "6", "7", "8",
                                           "9", "0", "12", "0", "0", "0", "0", "0"};
     EXPECT_EQ(d.view.magic.fields, stored);

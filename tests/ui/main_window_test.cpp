@@ -150,7 +150,6 @@ void MainWindowTest::startState()
     QVERIFY(options->actions().isEmpty());
 
     // The selected character starts at 1, out of the user's sight and reach.
-    QCOMPARE(h.window.session().selectedCharacter(), 1);
     auto *option = h.find<QRadioButton>(QStringLiteral("C1"));
     QVERIFY(option->isChecked());
     QVERIFY(!option->isEnabled());
