@@ -33,18 +33,34 @@ FileStamp stampOf(const struct stat &st)
                      static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec};
 }
 
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 class PosixFileAccess final : public FileAccess {
 public:
-    explicit PosixFileAccess(int fd) : m_fd(fd) {}
-    ~PosixFileAccess() override { ::close(m_fd); }
-    PosixFileAccess(const PosixFileAccess &) = delete;
-    PosixFileAccess &operator=(const PosixFileAccess &) = delete;
+    explicit PosixFileAccess(Descriptor fd) : m_fd(std::move(fd)) {}
 
     IoResult readAt(std::uint64_t offset, std::uint8_t *data, std::size_t size) override
     {
         IoResult result;
         while (result.count < size) {
-            const ssize_t n = ::pread(m_fd, data + result.count, size - result.count,
+            const ssize_t n = ::pread(m_fd.get(), data + result.count, size - result.count,
                                       static_cast<off_t>(offset + result.count));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -63,7 +79,7 @@ public:
     {
         IoResult result;
         while (result.count < size) {
-            const ssize_t n = ::pwrite(m_fd, data + result.count, size - result.count,
+            const ssize_t n = ::pwrite(m_fd.get(), data + result.count, size - result.count,
                                        static_cast<off_t>(offset + result.count));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -79,15 +95,15 @@ public:
     FileStatus status() override
     {
         struct stat st {};
-        if (::fstat(m_fd, &st) != 0)
+        if (::fstat(m_fd.get(), &st) != 0)
             return FileStatus{0, true, errno, {}, false};
         return FileStatus{static_cast<std::uint64_t>(st.st_size), st.st_nlink > 0, 0, stampOf(st), true};
     }
 
-    int flush() override { return ::fsync(m_fd) == 0 ? 0 : errno; }
+    int flush() override { return ::fsync(m_fd.get()) == 0 ? 0 : errno; }
 
 private:
-    int m_fd;
+    Descriptor m_fd;
 };
 
 FileType typeOf(mode_t mode)
@@ -140,24 +156,6 @@ const char *systemFileSystem(int fd)
                                      [type](const SystemFileSystem &system) { return system.type == type; });
     return found == std::end(kSystemFileSystems) ? nullptr : found->name;
 }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -327,7 +325,7 @@ Result<std::unique_ptr<FileAccess>> openFileForEditing(const std::string &path)
     if (!S_ISREG(opened.st_mode) || !sameFile(opened, seen) || ::stat(path.c_str(), &atPath) != 0 ||
         !sameFile(atPath, seen))
         return fileError(Cause::SwappedWhileOpening, path);
-    return std::unique_ptr<FileAccess>(std::make_unique<PosixFileAccess>(file.release()));
+    return std::unique_ptr<FileAccess>(std::make_unique<PosixFileAccess>(std::move(file)));
 }
 
 } // namespace savestate

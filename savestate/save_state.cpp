@@ -38,10 +38,10 @@ Status SaveState::openSpelled(std::string path)
     // Everything from the file's first byte to the last one a command
     // writes: its beginning tells a packed file, and its end is the block.
     std::vector<std::uint8_t> bytes(kHighestPosition.value, 0);
-    const IoResult read = file->readAt(0, bytes.data(), bytes.size());
-    if (read.error != 0)
-        return fileError(Cause::ReadRefused, path, read.error);
-    if (const char *format = packedFormatOf(bytes.data(), read.count)) {
+    if (Status read = readInto(*file, path, Position{1}, bytes); !read)
+        return read;
+    const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(status.size, bytes.size()));
+    if (const char *format = packedFormatOf(bytes.data(), length)) {
         Error error = fileError(Cause::PackedFile, path);
         error.format = format;
         return error;
@@ -142,11 +142,12 @@ Result<SaveState::Look> SaveState::lookAfter(FileAccess &file, const Look &befor
     return now;
 }
 
-Status SaveState::readInto(FileAccess &file, Position first, std::vector<std::uint8_t> &bytes) const
+Status SaveState::readInto(FileAccess &file, const std::string &path, Position first,
+                           std::vector<std::uint8_t> &bytes)
 {
     const IoResult read = file.readAt(first.offset(), bytes.data(), bytes.size());
     if (read.error != 0)
-        return fileError(Cause::ReadRefused, m_path, read.error);
+        return fileError(Cause::ReadRefused, path, read.error);
     std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(read.count), bytes.end(), std::uint8_t{0});
     return {};
 }
@@ -275,7 +276,7 @@ Status SaveState::apply(const WriteList &writes)
     const Position first = std::min(lowest, kBlockFirst);
     const Position last = std::max(highest, kHighestPosition);
     std::vector<std::uint8_t> region(last.value - first.value + 1U);
-    if (Status read = readInto(*file, first, region); !read)
+    if (Status read = readInto(*file, m_path, first, region); !read)
         return read;
     if (blockDiffers(first, region))
         return modifiedError(first, region);
@@ -346,7 +347,7 @@ Status SaveState::apply(const WriteList &writes)
         return error;
     }
     std::vector<std::uint8_t> check(region.size());
-    if (Status read = readInto(*file, first, check); !read)
+    if (Status read = readInto(*file, m_path, first, check); !read)
         return unchecked(read.error());
     if (check != patched || after->size != before->size) {
         // The file's new times are left unadopted, so the next command asks.

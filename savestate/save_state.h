@@ -161,8 +161,10 @@ private:
     // The path and the open file after a command's write: whether the path
     // still leads to the file written, and its length.
     Result<Look> lookAfter(FileAccess &file, const Look &before) const;
-    // Reads [first, first + bytes.size()) into `bytes`, zeros beyond the end.
-    Status readInto(FileAccess &file, Position first, std::vector<std::uint8_t> &bytes) const;
+    // Reads [first, first + bytes.size()) of the file at `path` into `bytes`,
+    // zeros beyond its end.
+    static Status readInto(FileAccess &file, const std::string &path, Position first,
+                           std::vector<std::uint8_t> &bytes);
     // Whether `bytes`, read from `first` on and covering the block, differ
     // from the editor's view of the block.
     bool blockDiffers(Position first, const std::vector<std::uint8_t> &bytes) const;

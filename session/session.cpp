@@ -312,15 +312,13 @@ Session::Outcome Session::runGuarded(MessageView &where, MagicView *editor, save
             // the version they came from, and its next write asks again.
             savestate::SaveState present = state;
             if (const Status reopened = present.reopen(); !reopened) {
-                if (savestate::cannotBeASaveState(reopened.error().cause)) {
-                    // The path leads to a file no command can write any
-                    // more: the party the windows show belongs to no file.
+                // At the path lies a file no command can write any more: the
+                // party the windows show belongs to no file.
+                const bool noSaveState = savestate::cannotBeASaveState(reopened.error().cause);
+                if (noSaveState)
                     forgetFile();
-                    report(where, editor, reopened.error());
-                    return Outcome::Forgotten;
-                }
                 report(where, editor, reopened.error());
-                return Outcome::Failed;
+                return noSaveState ? Outcome::Forgotten : Outcome::Failed;
             }
             done = command(present);
             if (done && writes == Writes::AllShown)

@@ -100,9 +100,10 @@ private:
     // focuses the field it names; confirms success with `confirmation` unless
     // it is empty. A Write Anyway that finds at the path a file no command
     // can write (too short, packed) empties and locks the panels, as a
-    // Reload that fails does. After Write Anyway `state` takes the file's new version
-    // only when the command wrote every value its window shows: a window that
-    // still shows values of an older version asks again at its next write.
+    // Reload that fails does. After Write Anyway `state` takes the file's
+    // new version only when the command wrote every value its window shows:
+    // a window that still shows values of an older version asks again at
+    // its next write.
     Outcome runGuarded(MessageView &where, MagicView *editor, savestate::SaveState &state, Writes writes,
                        const Action &command, const std::string &confirmation);
     // Says why a command failed, in `where`, and focuses the field it names.

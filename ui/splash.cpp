@@ -52,7 +52,7 @@ void Splash::startUp()
     waitUntil(end, [this] { return m_painted; });
     if (!m_main)
         m_main = std::make_unique<MainWindow>();
-    waitUntil(end, [] { return false; });
+    waitFor(std::chrono::duration<double>(std::chrono::nanoseconds(end.remainingTimeNSecs())).count());
     close();
     m_main->show();
 }

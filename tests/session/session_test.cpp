@@ -128,6 +128,17 @@ TEST(Session, ACancelledOpenChangesNothing)
     EXPECT_EQ(d.view.text(1, StatField::Level), "9");  // not read again
 }
 
+// The party image after a Save with character 2 picked as a Knight (code 8)
+// and typed to level 20: every save also writes each HP into its second copy.
+Bytes savedWithCharacter2AKnightOfLevel20()
+{
+    Bytes saved = partyImage();
+    patchHpCopies(saved);
+    patch(saved, hand::kLevel.of(2), {20});
+    patch(saved, hand::kClassCode.of(2), {8});
+    return saved;
+}
+
 // Open is all or nothing: a refused open, whatever its cause, says why and
 // leaves the file open before, its panels with the player's edits, its class
 // notes and the version they came from, so the next Save writes the edits
@@ -226,11 +237,7 @@ TEST(Session, ARefusedOpenChangesNothing)
         // The edits go into the file open before, as if nothing had happened.
         d.session.save();
         EXPECT_EQ(d.view.take(), one(Kind::Confirmation, "Saved"));
-        Bytes expected = partyImage();
-        patchHpCopies(expected);
-        patch(expected, hand::kLevel.of(2), {20});
-        patch(expected, hand::kClassCode.of(2), {8});
-        EXPECT_EQ(d.bytes(), expected);
+        EXPECT_EQ(d.bytes(), savedWithCharacter2AKnightOfLevel20());
     }
     EXPECT_FALSE(std::filesystem::exists(other.file("missing.wss")));
     EXPECT_EQ(readFile(other.file("empty.wss")), Bytes{});
@@ -250,10 +257,7 @@ TEST(Session, SaveWritesEveryPanelAndConfirms)
     // The long values 255 and -1000 went back unchanged; only the edits and
     // the second HP copies differ, so gold, steps and every other byte are
     // proven untouched.
-    Bytes expected = partyImage();
-    patchHpCopies(expected);
-    patch(expected, hand::kLevel.of(2), {20});
-    patch(expected, hand::kClassCode.of(2), {8});
+    Bytes expected = savedWithCharacter2AKnightOfLevel20();
     patch(expected, hand::kHpSecond.of(4), {0xFB, 0xFF, 0xFB, 0xFF});
     EXPECT_EQ(d.bytes(), expected);
 }
